@@ -1,0 +1,65 @@
+# What the scripts share. Sourcing this moves to the top of the project.
+cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
+
+# need PACKAGE=PROOF...
+# Installs the Debian packages that are missing; on another system, names them and stops. PROOF is a command or
+# a header that shows the package is there.
+need() {
+    local entry missing=()
+    for entry; do
+        is_present "${entry%%=*}" "${entry#*=}" || missing+=("${entry%%=*}")
+    done
+    ((${#missing[@]} > 0)) || return 0
+    if ! command -v apt-get >/dev/null; then
+        echo "Please install what Debian calls: ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing the missing packages: ${missing[*]}"
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
+    ((EUID == 0)) || apt=(sudo "${apt[@]}")
+    "${apt[@]}" update
+    "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+is_present() {
+    if command -v dpkg-query >/dev/null; then
+        [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$1" 2>/dev/null) == installed* ]]
+    elif [[ $2 == *.h ]]; then
+        c++ -E -x c++ - <<<"#include <$2>" >/dev/null 2>&1
+    else
+        command -v "$2" >/dev/null
+    fi
+}
+
+toolchain=(g++=c++ cmake=cmake ninja-build=ninja)
+clang_toolchain=(clang=clang++ libclang-rt-dev=clang++ llvm=llvm-symbolizer)
+googletest=libgtest-dev=gtest/gtest.h
+
+has_avx512() {
+    local extension
+    for extension in f cd bw dq vl; do
+        grep -qw "avx512$extension" /proc/cpuinfo || return 1
+    done
+}
+
+# Sets `preset` to the build that this processor can run.
+choose_preset() {
+    preset=release
+    if ! has_avx512; then
+        echo "This processor lacks AVX-512, so this is the portable build: the same results, far more slowly."
+        preset=portable
+    fi
+}
+
+# build PRESET TARGET [CMAKE_OPTION...]
+build() {
+    cmake --preset "$1" --log-level=NOTICE "${@:3}" >/dev/null
+    cmake --build "build/$1" --target "$2"
+}
+
+# build_and_test PRESET [CTEST_OPTION...]
+build_and_test() {
+    need "${toolchain[@]}" "$googletest"
+    build "$1" all -DBUILD_TESTING=ON
+    ctest --test-dir "build/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+}

@@ -1,0 +1,49 @@
+// Packed 4:2:2: each pair of pixels is four bytes, two of luma and one each of Cb and Cr.
+#pragma once
+
+#include "pixel/channels.hpp"
+#include "pixel/geometry.hpp"
+
+namespace zmv {
+
+// Where in its four bytes a pair keeps each component. The second luma lies two bytes after the first.
+struct PairOrder {
+    int y;
+    int cb;
+    int cr;
+
+    // The byte of a row that gives a pixel its Y (0), Cb (1) or Cr (2).
+    constexpr int byteOf(int component, int pixel) const {
+        return component == 0 ? 2 * pixel + y : pixel / 2 * 4 + (component == 1 ? cb : cr);
+    }
+};
+
+inline constexpr PairOrder YCbYCr{.y = 0, .cb = 1, .cr = 3};
+inline constexpr PairOrder YCrYCb{.y = 0, .cb = 3, .cr = 1};
+inline constexpr PairOrder CbYCrY{.y = 1, .cb = 0, .cr = 2};
+
+template <class T, PairOrder Order>
+struct Packed422 {
+    T* origin;
+    i64 step;
+
+    Packed422 row(i64 y) const { return {origin + y * step, step}; }
+};
+
+template <PairOrder Order, class T>
+Packed422<T, Order> viewPacked422(T* origin, i64 step) {
+    return {origin, step};
+}
+
+// Y, Cb and Cr of each pixel, so each chroma sample comes twice. The block starts at an even column.
+template <class V, class T, PairOrder Order>
+Triple<V> readPixels(Packed422<T, Order> row, Block block) {
+    const auto run = loadRun<2 * laneCount<V>>(row.origin + 2 * block.x, 2 * block.count);
+    return arrayOf<3>([&](auto index) {
+        constexpr int component = index;
+        constexpr ByteMap map = sampleMap<V, u8>([](int pixel) { return Order.byteOf(component, pixel); });
+        return pickSamples<V, u8, map>(run);
+    });
+}
+
+}  // namespace zmv

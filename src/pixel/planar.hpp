@@ -1,0 +1,84 @@
+// Images of one channel, and sets of them.
+//
+// Like every layout, each is a small view with `row(y)`, a reader `readPixels<V>(row, block)` and a writer
+// `writePixels(row, block, lanes)`. A block has at most as many pixels as V has lanes. Lanes may be wider
+// than samples: a reader then extends, and a writer saturates from signed lanes. Lanes past the block read as
+// zero.
+#pragma once
+
+#include "pixel/channels.hpp"
+#include "pixel/geometry.hpp"
+
+namespace zmv {
+
+// T is const in a source.
+template <class T>
+struct Plane {
+    T* origin;
+    i64 step;
+
+    Plane row(i64 y) const { return {addBytes(origin, y * step), step}; }
+};
+
+template <class T>
+Plane<T> viewC1(T* origin, i64 step) {
+    return {origin, step};
+}
+
+template <class V, class T>
+V readPixels(Plane<T> row, Block block) {
+    using Sample = std::remove_const_t<T>;
+    static_assert(Holds<V, Sample>);
+    const auto samples = loadFirst<Vector<Sample>, laneCount<V>>(row.origin + block.x, block.count);
+    if constexpr (sizeof(Lane<V>) == sizeof(T)) {
+        return as<V>(samples);
+    } else {
+        return widen<V>(samples);
+    }
+}
+
+template <class T, AnyVector V>
+void writePixels(Plane<T> row, Block block, V lanes) {
+    storeRun<laneCount<V> * bytesOf<T>>(row.origin + block.x, mergeChannels<T, 1>(std::array{lanes}),
+                                        block.count * bytesOf<T>);
+}
+
+template <class T, int Count>
+struct Planes {
+    std::array<Plane<T>, Count> plane;
+
+    Planes row(i64 y) const {
+        return {arrayOf<Count>([&](int i) { return plane[i].row(y); })};
+    }
+};
+
+// Planes that share a step.
+template <int Count = 3, class T>
+Planes<T, Count> viewPlanes(T* const* origins, i64 step) {
+    return {arrayOf<Count>([&](int i) { return viewC1(origins[i], step); })};
+}
+
+// Planes with a step each.
+template <int Count = 3, class T, class Step>
+Planes<T, Count> viewPlanes(T* const* origins, const Step* steps) {
+    return {arrayOf<Count>([&](int i) { return viewC1(origins[i], steps[i]); })};
+}
+
+// Y, Cr, Cb seen as Y, Cb, Cr, and the other way round.
+template <class T>
+Planes<T, 3> swapChroma(Planes<T, 3> planes) {
+    return {{planes.plane[0], planes.plane[2], planes.plane[1]}};
+}
+
+template <class V, class T, int Count>
+std::array<V, Count> readPixels(const Planes<T, Count>& row, Block block) {
+    return arrayOf<Count>([&](int i) { return readPixels<V>(row.plane[i], block); });
+}
+
+template <class T, int Count, class V>
+void writePixels(const Planes<T, Count>& row, Block block,
+                 const std::array<V, std::size_t{Count}>& channels) {
+    unrolled<Count>([&](int i) { writePixels(row.plane[i], block, channels[i]); });
+}
+
+}  // namespace zmv

@@ -1,0 +1,91 @@
+// The vector layer: the types, the primitives of this build's backend, and what is made of them.
+#pragma once
+
+#include <cstring>
+
+#include "simd/vector.hpp"
+
+// ZMV_KERNEL marks a function that loops over rows. All that it calls is inlined into it, so that constants
+// stay in registers and the masks of whole blocks vanish. Nothing below it needs a mark of its own.
+#ifdef ZMV_PORTABLE
+#include "simd/portable.hpp"
+#define ZMV_KERNEL
+namespace zmv {
+using namespace portable;
+}
+#else
+#include "simd/avx512.hpp"
+#define ZMV_KERNEL [[gnu::flatten]]
+namespace zmv {
+using namespace avx512;
+}
+#endif
+
+namespace zmv {
+
+// `pointer` moved by a distance in bytes, which need not be a whole number of samples.
+template <class T>
+T* addBytes(T* pointer, i64 bytes) {
+    using Byte = std::conditional_t<std::is_const_v<T>, const u8, u8>;
+    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(pointer) + bytes);
+}
+
+// How far `pointer` lies past a multiple of `alignment`.
+inline int misalignment(const void* pointer, int alignment = vectorBytes) {
+    return static_cast<int>(reinterpret_cast<std::uintptr_t>(pointer) % static_cast<unsigned>(alignment));
+}
+
+// A vector or a single sample, at any alignment.
+template <class V>
+V load(const void* from) {
+    V value;
+    std::memcpy(&value, from, sizeof value);
+    return value;
+}
+
+template <class V>
+void store(void* to, V value) {
+    std::memcpy(to, &value, sizeof value);
+}
+
+// The narrowest access that holds `bytes`: a wider one would straddle cache lines for nothing.
+constexpr int accessSize(int bytes) {
+    return bytes <= 16 ? 16 : (bytes <= 32 ? 32 : vectorBytes);
+}
+
+// The first `count` lanes, of at most `Most`; the others are zero and their memory is not read.
+template <AnyVector V, int Most = laneCount<V>>
+V loadFirst(const void* from, i64 count) {
+    constexpr int size = bytesOf<Lane<V>>;
+    return as<V>(loadBytes<accessSize(Most * size)>(from, firstLanes(count * size)));
+}
+
+// Stores the first `count` lanes, of at most `Most`.
+template <int Most = vectorBytes, AnyVector V>
+void storeFirst(void* to, V value, i64 count) {
+    constexpr int size = bytesOf<Lane<V>>;
+    storeBytes<accessSize(Most * size)>(to, as<U8x64>(value), firstLanes(count * size));
+}
+
+// NaN gives `low`.
+template <AnyVector V>
+V clamp(V value, Lane<V> low, Lane<V> high) {
+    return min(max(value, splat<V>(low)), splat<V>(high));
+}
+
+template <OneOf<U16x32, I16x32> V>
+V mulHigh(V a, Lane<V> factor) {
+    return mulHigh(a, splat<V>(factor));
+}
+
+template <FloatVector V>
+V fma(V a, Lane<V> factor, V addend) {
+    return fma(a, splat<V>(factor), addend);
+}
+
+template <FloatVector V>
+V fma(V a, Lane<V> factor, Lane<V> addend) {
+    return fma(a, splat<V>(factor), splat<V>(addend));
+}
+
+}  // namespace zmv
