@@ -15,11 +15,11 @@ auto onPlanes(int (*function)(Parameter...)) {
         for (const auto& plane : call.source.planes) planes.push_back(&plane);
         for (const auto& plane : call.destination.planes) planes.push_back(&plane);
         return timing([=, size = call.size] {
-            [&]<std::size_t... I>(std::index_sequence<I...>) {
+            const auto expand = [&]<std::size_t... I>(std::index_sequence<I...>) {
                 std::apply(function, std::tuple_cat(std::tuple(planes[I]->row(), planes[I]->step())...,
                                                     std::tuple(size.width, size.height)));
-            }
-            (std::make_index_sequence<sizeof...(Parameter) / 2 - 1>{});
+            };
+            expand(std::make_index_sequence<sizeof...(Parameter) / 2 - 1>{});
         });
     };
 }

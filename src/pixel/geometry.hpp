@@ -25,6 +25,7 @@ struct Span {
 struct Block {
     i64 x;
     int count;
+    bool last = true;  // false promises that the row goes on after it
 };
 
 // Toward minus infinity, to a multiple of `unit`, which is a power of two.

@@ -10,7 +10,8 @@ namespace zmv {
 // Pixels that are not RGB at all are taken as they lie, which is what Rgb does.
 enum ChannelOrder { Rgb, Bgr };
 
-// A pixel has `Stride` samples. Kernels see the first `Count`; any other is neither read nor written.
+// A pixel has `Stride` samples. Kernels see the first `Count`; any other is never written, and the
+// memory may end before the last pixel's.
 template <class T, int Stride, int Count = Stride, ChannelOrder Order = Rgb>
 struct Interleaved {
     T* origin;
@@ -47,8 +48,10 @@ Interleaved<T, 4, 3, Order> viewAC4(T* origin, i64 step) {
 template <class V, class T, int Stride, int Count, ChannelOrder Order>
 std::array<V, Count> readPixels(Interleaved<T, Stride, Count, Order> row, Block block) {
     using View = decltype(row);
-    const auto run = loadRun<laneCount<V> * View::pixelBytes>(
-        row.origin + block.x * Stride, block.count * View::pixelBytes, View::usedBytes);
+    // Masked loads are slow, so only the end of a row avoids the unused samples.
+    const auto run = loadRun<laneCount<V> * View::pixelBytes>(row.origin + block.x * Stride,
+                                                              block.count * View::pixelBytes,
+                                                              block.last ? View::usedBytes : allLanes);
     return arrayOf<Count>([&](auto channel) {
         return pickChannel<V, std::remove_const_t<T>, Stride, View::position(channel)>(run);
     });

@@ -37,12 +37,6 @@ V readPixels(Plane<T> row, Block block) {
     }
 }
 
-template <class T, AnyVector V>
-void writePixels(Plane<T> row, Block block, V lanes) {
-    storeRun<laneCount<V> * bytesOf<T>>(row.origin + block.x, mergeChannels<T, 1>(std::array{lanes}),
-                                        block.count * bytesOf<T>);
-}
-
 template <class T, int Count>
 struct Planes {
     std::array<Plane<T>, Count> plane;
@@ -78,7 +72,19 @@ std::array<V, Count> readPixels(const Planes<T, Count>& row, Block block) {
 template <class T, int Count, class V>
 void writePixels(const Planes<T, Count>& row, Block block,
                  const std::array<V, std::size_t{Count}>& channels) {
-    unrolled<Count>([&](int i) { writePixels(row.plane[i], block, channels[i]); });
+    const auto packed = packChannels<T>(channels);
+    unrolled<Count>([&](auto i) {
+        constexpr int channel = i;
+        constexpr ByteMap map =
+            laneMap<T>([](int x) { return x < laneCount<V> ? packedPosition<T, V>(channel, x) : anyLane; });
+        storeFirst<laneCount<V>>(row.plane[i].origin + block.x, as<Vector<T>>(rearrange<map>(packed)),
+                                 block.count);
+    });
+}
+
+template <class T, AnyVector V>
+void writePixels(Plane<T> row, Block block, V lanes) {
+    writePixels(Planes<T, 1>{{row}}, block, std::array{lanes});
 }
 
 }  // namespace zmv

@@ -7,12 +7,12 @@
 
 namespace zmv {
 
-// Visits whole blocks of `Width` columns, then the rest as one shorter block. Blocks never overlap.
+// Visits whole blocks of `Width` columns, then a last block of 1 to `Width`. Blocks never overlap.
 template <int Width, class Visit>
 void forEachBlock(Span span, Visit&& visit) {
     i64 x = span.begin;
-    for (; x + Width <= span.end; x += Width) visit(Block{x, Width});
-    if (x < span.end) visit(Block{x, static_cast<int>(static_cast<u64>(span.end - x) % Width)});
+    for (; x + Width < span.end; x += Width) visit(Block{x, Width, false});
+    if (x < span.end) visit(Block{x, static_cast<int>(static_cast<u64>(span.end - x - 1) % Width) + 1});
 }
 
 // Reads a span of one row into lanes of V, and writes what `convert` makes of them. Works in place.

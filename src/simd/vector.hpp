@@ -104,18 +104,18 @@ To as(From value) {
 // Lane i holds `formula(i)`.
 template <class V, class Formula>
 constexpr V tabulate(Formula formula) {
-    return [&]<int... I>(std::integer_sequence<int, I...>) {
+    const auto expand = [&]<int... I>(std::integer_sequence<int, I...>) {
         return V{static_cast<Lane<V>>(formula(I))...};
-    }
-    (std::make_integer_sequence<int, laneCount<V>>{});
+    };
+    return expand(std::make_integer_sequence<int, laneCount<V>>{});
 }
 
 template <class V>
 constexpr V splat(Lane<V> value) {
-    return [&]<int... I>(std::integer_sequence<int, I...>) {
+    const auto expand = [&]<int... I>(std::integer_sequence<int, I...>) {
         return V{(void(I), value)...};
-    }
-    (std::make_integer_sequence<int, laneCount<V>>{});
+    };
+    return expand(std::make_integer_sequence<int, laneCount<V>>{});
 }
 
 // Converts each lane as static_cast would. For floats to integers see roundToInt and truncateToInt.
@@ -131,19 +131,19 @@ inline F32x16 toFloat(I32x16 value) {
 // Calls `body(i)` for i = 0 .. Count - 1, each i a compile-time constant.
 template <int Count, class Body>
 constexpr void unrolled(Body&& body) {
-    [&]<int... I>(std::integer_sequence<int, I...>) {
+    const auto expand = [&]<int... I>(std::integer_sequence<int, I...>) {
         (body(std::integral_constant<int, I>{}), ...);
-    }
-    (std::make_integer_sequence<int, Count>{});
+    };
+    expand(std::make_integer_sequence<int, Count>{});
 }
 
 // The array of `element(i)` for i = 0 .. Count - 1, each i a compile-time constant.
 template <int Count, class Element>
 constexpr auto arrayOf(Element&& element) {
-    return [&]<int... I>(std::integer_sequence<int, I...>) {
+    const auto expand = [&]<int... I>(std::integer_sequence<int, I...>) {
         return std::array{element(std::integral_constant<int, I>{})...};
-    }
-    (std::make_integer_sequence<int, Count>{});
+    };
+    return expand(std::make_integer_sequence<int, Count>{});
 }
 
 }  // namespace zmv

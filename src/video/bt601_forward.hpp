@@ -38,10 +38,10 @@ struct Bt601ReferenceForm {
 struct Bt601BlockForm {
     using Lanes = I16x32;
 
-    // The luma weights are halved, rounding up, and the samples doubled to match.
+    // The luma weights are rounded up to even numbers.
     static Lanes luma(const Triple<Lanes>& rgb) {
         const auto term = [](Lanes samples, int weight) {
-            return as<Lanes>(mulHigh(as<U16x32>(samples) << 8, static_cast<u16>((weight + 1) / 2)));
+            return as<Lanes>(mulHigh(as<U16x32>(samples << 7), static_cast<u16>(weight + weight % 2)));
         };
         constexpr Weights weights = Bt601StudioMatrix::y;
         return (term(rgb[0], weights.r) + term(rgb[1], weights.g) + term(rgb[2], weights.b) +

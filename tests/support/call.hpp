@@ -47,12 +47,12 @@ public:
     ZmvStatus invoke(ZmvStatus (*function)(Parameter...), Last... last) {
         using Parameters = std::tuple<Parameter...>;
         nextPlane_ = 0;
-        return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        const auto expand = [&]<std::size_t... I>(std::index_sequence<I...>) {
             const std::tuple<std::tuple_element_t<I, Parameters>...> first{
                 bind(std::type_identity<std::tuple_element_t<I, Parameters>>{})...};
             return function(std::get<I>(first)..., last...);
-        }
-        (std::make_index_sequence<sizeof...(Parameter) - sizeof...(Last)>{});
+        };
+        return expand(std::make_index_sequence<sizeof...(Parameter) - sizeof...(Last)>{});
     }
 
     // Plane `index`, counting the source's first, and its step.
