@@ -29,5 +29,6 @@
 #include "zmvcc/types.h"
 #include "zmvcc/version.h"
 #include "zmvcc/video_forward.h"
+#include "zmvcc/ycocg.h"
 
 #endif

@@ -81,6 +81,17 @@ ConstantAlpha<T, Order> viewC4(T* origin, i64 step, std::type_identity_t<T> alph
     return {{origin, step}, alpha};
 }
 
+// The pointer that a view was made from.
+template <class View>
+auto* originOf(View view) {
+    return view.origin;
+}
+
+template <class T, ChannelOrder Order>
+T* originOf(ConstantAlpha<T, Order> view) {
+    return view.pixels.origin;
+}
+
 template <class T, ChannelOrder Order, class V>
 void writePixels(ConstantAlpha<T, Order> row, Block block, const Triple<V>& channels) {
     const V alpha = splat<V>(static_cast<Lane<V>>(row.alpha));
