@@ -59,7 +59,7 @@ build() {
 
 # build_and_test PRESET [CTEST_OPTION...]
 build_and_test() {
-    need "${toolchain[@]}" "$googletest"
+    need "${toolchain[@]}" "$googletest" pkg-config=pkg-config
     build "$1" all -DBUILD_TESTING=ON
     ctest --test-dir "build/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
 }

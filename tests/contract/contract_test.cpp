@@ -1,4 +1,5 @@
 // What every operation in the catalogue owes its caller, whatever it computes.
+#include <future>
 #include <set>
 
 #include "frame/float_control.hpp"
@@ -146,6 +147,15 @@ TEST_P(Contracts, TakesAnySampleAndGivesOneResultWithOrWithoutVbmi) {
         results.insert(call.result().bytes());
     }
     EXPECT_EQ(results.size(), 1U);
+}
+
+TEST_P(Contracts, GivesOneResultInConcurrentCalls) {
+    Call here(row, roomy);
+    Call there(row, roomy);
+    std::future<ZmvStatus> elsewhere = std::async(std::launch::async, &Call::run, &there);
+    const ZmvStatus status = here.run();
+    EXPECT_EQ(elsewhere.get(), status);
+    EXPECT_TRUE(sameSamples(here.result(), there.result()));
 }
 
 TEST_P(Contracts, KeepsTheFloatingPointControlBits) {

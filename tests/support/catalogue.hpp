@@ -23,6 +23,7 @@ struct Contract {
     bool contiguous = false;        // takes no steps
     bool worksInPlace = false;      // the destination may be the source
     bool dependsOnAddress = false;  // the pixels change with the alignment of the rows
+    bool usesEstimates = false;     // the last bits come from the processor, so the backends may differ
     bool leavesSamples = false;     // some destination samples, other than a skipped alpha, are not written
 };
 

@@ -1,0 +1,42 @@
+// Prints a digest of what each operation makes of fixed images. Builds agree if they print the same.
+#include <cmath>
+#include <cstdio>
+
+#include "support/call.hpp"
+
+namespace zmv::test {
+namespace {
+
+// Which NaN comes out of two is the compiler's choice, so all count as one.
+u64 addToDigest(u64 digest, const Image& image) {
+    for (const GuardedPlane& plane : image.planes) {
+        for (i64 y = 0; y < plane.rows(); ++y) {
+            for (i64 i = 0; i < plane.samples(); ++i) {
+                const double sample = plane.get(i, y);
+                digest = Random(digest ^ (std::isnan(sample) ? 1 : as<u64>(sample)))();
+            }
+        }
+    }
+    return digest;
+}
+
+u64 digestOf(const Operation& operation, Samples samples) {
+    u64 digest = 0;
+    for (const RoiSize size : {RoiSize{13, 9}, {95, 10}, {300, 40}}) {
+        Call call(operation, size, {.padding = 4}, samples);
+        const ZmvStatus status = call.run();
+        digest = addToDigest(digest + status, call.result());
+    }
+    return digest;
+}
+
+}  // namespace
+}  // namespace zmv::test
+
+int main() {
+    using namespace zmv::test;
+    for (const Operation& operation : catalogue()) {
+        std::printf("%s %016lx %016lx%s\n", operation.label().c_str(), digestOf(operation, Samples::ordinary),
+                    digestOf(operation, Samples::wild), operation.contract.usesEstimates ? " estimates" : "");
+    }
+}
