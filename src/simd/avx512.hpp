@@ -81,6 +81,10 @@ V gather(const Entry* table, I32x16 index) {
     return as<V>(_mm512_i32gather_epi32(detail::raw(index), table, sizeof(Entry)));
 }
 
+inline F64x8 gather(const f64* table, U64x8 index) {
+    return _mm512_i64gather_pd(detail::raw(index), table, sizeof(f64));
+}
+
 // ---- Masks
 
 template <AnyVector V>
@@ -131,6 +135,11 @@ V permute(V low, V high, BitsOf<V> index) {
     if constexpr (lanesAre<V, 2>) return as<V>(_mm512_permutex2var_epi16(raw(low), raw(index), raw(high)));
     if constexpr (lanesAre<V, 4>) return as<V>(_mm512_permutex2var_epi32(raw(low), raw(index), raw(high)));
     if constexpr (lanesAre<V, 8>) return as<V>(_mm512_permutex2var_epi64(raw(low), raw(index), raw(high)));
+}
+
+inline U16x32 permuteWhere(Mask mask, U16x32 low, U16x32 high, U16x32 index) {
+    using detail::raw;
+    return as<U16x32>(_mm512_mask2_permutex2var_epi16(raw(low), raw(index), mask, raw(high)));
 }
 
 template <AnyVector V>
@@ -275,6 +284,23 @@ template <FloatVector V>
 V reciprocalSqrtEstimate(V value) {
     if constexpr (OneOf<V, F32x16>) return _mm512_rsqrt14_ps(value);
     if constexpr (OneOf<V, F64x8>) return _mm512_rsqrt14_pd(value);
+}
+
+template <int Classes>
+Mask isOfClass(F32x16 value) {
+    return _mm512_fpclass_ps_mask(value, Classes);
+}
+
+inline F32x16 exponentOf(F32x16 value) {
+    return _mm512_getexp_ps(value);
+}
+
+inline F32x16 mantissaOf(F32x16 value) {
+    return _mm512_getmant_ps(value, _MM_MANT_NORM_1_2, _MM_MANT_SIGN_zero);
+}
+
+inline F32x16 timesPowerOfTwo(F32x16 value, F32x16 exponent) {
+    return _mm512_scalef_ps(value, exponent);
 }
 
 inline I32x16 roundToInt(F32x16 value) {

@@ -80,6 +80,10 @@ V gather(const Entry* table, I32x16 index) {
     }));
 }
 
+inline F64x8 gather(const f64* table, U64x8 index) {
+    return detail::eachLane<F64x8>([&](int i) { return table[index[i]]; });
+}
+
 // ---- Masks
 
 template <AnyVector V>
@@ -123,6 +127,11 @@ V permute(V low, V high, BitsOf<V> index) {
         const auto lane = index[i] % laneCount<V>;
         return (index[i] & laneCount<V>) != 0 ? high[lane] : low[lane];
     });
+}
+
+// The same in the lanes that `mask` picks. The others keep their index, for another table to look up.
+inline U16x32 permuteWhere(Mask mask, U16x32 low, U16x32 high, U16x32 index) {
+    return select(mask, permute(low, high, index), index);
 }
 
 // In each quarter, the lanes of the lower halves of a and b in turn: a0 b0 a1 b1 ...
@@ -256,6 +265,39 @@ V reciprocalEstimate(V value) {
 template <FloatVector V>
 V reciprocalSqrtEstimate(V value) {
     return 1 / sqrt(value);
+}
+
+// The lanes that are of one of the `Classes` of float_class.
+template <int Classes>
+Mask isOfClass(F32x16 value) {
+    return detail::maskOfLanes<F32x16>([&](int i) {
+        if (std::isnan(value[i])) return (Classes & float_class::nan) != 0;
+        if (std::isinf(value[i])) return (Classes & float_class::infinite) != 0;
+        if (value[i] == 0) return (Classes & float_class::zero) != 0;
+        return value[i] < 0 && (Classes & float_class::negativeFinite) != 0;
+    });
+}
+
+// floor(log2 |value|), also of a subnormal: minus infinity for zero, and infinity for an infinity.
+inline F32x16 exponentOf(F32x16 value) {
+    return detail::eachLane<F32x16>([&](int i) { return std::logb(value[i]); });
+}
+
+// |value| brought into [1, 2) by a power of two, also a subnormal. Zeros and infinities give 1.
+inline F32x16 mantissaOf(F32x16 value) {
+    return detail::eachLane<F32x16>([&](int i) {
+        int exponent = 0;
+        return value[i] == 0 || std::isinf(value[i]) ? 1 : 2 * std::frexp(std::abs(value[i]), &exponent);
+    });
+}
+
+// value * 2^floor(exponent), rounded once. For a NaN value with an infinite exponent the backends differ.
+inline F32x16 timesPowerOfTwo(F32x16 value, F32x16 exponent) {
+    return detail::eachLane<F32x16>([&](int i) {
+        const f64 whole = std::floor(exponent[i]);
+        if (!std::isfinite(whole)) return value[i] * std::exp2(whole);
+        return std::ldexp(f64{value[i]}, static_cast<int>(std::clamp(whole, -400.0, 400.0)));
+    });
 }
 
 // NaN, and whatever does not fit, gives INT32_MIN.

@@ -1,6 +1,7 @@
 // The vector layer: the types, the primitives of this build's backend, and what is made of them.
 #pragma once
 
+#include <concepts>
 #include <cstring>
 
 #include "simd/vector.hpp"
@@ -86,6 +87,14 @@ V fma(V a, Lane<V> factor, V addend) {
 template <FloatVector V>
 V fma(V a, Lane<V> factor, Lane<V> addend) {
     return fma(a, splat<V>(factor), splat<V>(addend));
+}
+
+// By Horner's rule with fused steps, from the coefficient of the highest power down.
+template <FloatVector V, std::same_as<Lane<V>>... Lower>
+V polynomial(V x, Lane<V> highest, Lower... lower) {
+    V sum = splat<V>(highest);
+    ((sum = fma(sum, x, splat<V>(lower))), ...);
+    return sum;
 }
 
 }  // namespace zmv

@@ -95,6 +95,14 @@ constexpr Mask lanesWhere(Predicate holds) {
     return mask;
 }
 
+// Kinds of floating-point value, to be joined with |.
+namespace float_class {
+inline constexpr int nan = 0x81;
+inline constexpr int zero = 0x06;
+inline constexpr int infinite = 0x18;
+inline constexpr int negativeFinite = 0x40;  // without -0
+}  // namespace float_class
+
 // The same bits as another type.
 template <class To, class From>
 To as(From value) {

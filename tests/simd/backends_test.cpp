@@ -96,6 +96,7 @@ TEST(Backends, AgreeOnIntegers) {
     EXPECT_SAME(packSaturate<I8x64>, I16x32, I16x32);
     EXPECT_SAME(widen<I16x32>, U8x64);
     EXPECT_SAME(shuffleBytes, U8x64, U8x64);
+    EXPECT_SAME(permuteWhere, Mask, U16x32, U16x32, U16x32);
     EXPECT_SAME(mulHighRounded, I16x32, I16x32);
     EXPECT_SAME(multiplyAddPairs, I16x32, I16x32);
     EXPECT_SAME(multiplyAddPairs, U8x64, I8x64);
@@ -114,6 +115,18 @@ TEST(Backends, AgreeOnFloatsInEveryRoundingMode) {
         EXPECT_SAME(roundToInt, F32x16);
         EXPECT_SAME(truncateToInt, F32x16);
     }
+}
+
+TEST(Backends, AgreeOnThePartsOfFloats) {
+    EXPECT_SAME(isOfClass<float_class::nan | float_class::zero>, F32x16);
+    EXPECT_SAME(isOfClass<float_class::infinite>, F32x16);
+    EXPECT_SAME(isOfClass<float_class::negativeFinite>, F32x16);
+    EXPECT_SAME(exponentOf, F32x16);
+    EXPECT_SAME(mantissaOf, F32x16);
+    const auto withoutNan = [](F32x16 value) { return value == value ? value : splat<F32x16>(3); };
+    expectSame<F32x16, F32x16>(
+        "timesPowerOfTwo", [&](F32x16 a, F32x16 b) { return avx512::timesPowerOfTwo(withoutNan(a), b * 99); },
+        [&](F32x16 a, F32x16 b) { return portable::timesPowerOfTwo(withoutNan(a), b * 99); });
 }
 
 TEST(Backends, AgreeOnEstimatesWithinTheirError) {
@@ -148,6 +161,14 @@ TEST(Backends, AgreeOnMemory) {
         [](U8x64 bytes) {
             U8x64 memory;
             return portable::storeStreaming(&memory, bytes), memory;
+        });
+    expectSame<F64x8, U64x8>(
+        "gather of doubles",
+        [](F64x8 table, U64x8 index) {
+            return avx512::gather(as<std::array<f64, 8>>(table).data(), index & 7);
+        },
+        [](F64x8 table, U64x8 index) {
+            return portable::gather(as<std::array<f64, 8>>(table).data(), index & 7);
         });
     expectSame<U16x32, I32x16>(
         "gather",
