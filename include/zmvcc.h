@@ -26,6 +26,7 @@
 #ifndef ZMVCC_H
 #define ZMVCC_H
 
+#include "zmvcc/demosaic.h"
 #include "zmvcc/types.h"
 #include "zmvcc/version.h"
 #include "zmvcc/video_forward.h"

@@ -1,6 +1,7 @@
 // One call of a catalogued operation: its guarded images, and the arguments made from them.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <tuple>
 
@@ -71,6 +72,17 @@ public:
     // The usual value, or when fuzzing any from `low` to `high`.
     int integer(int usual, int low = INT32_MIN, int high = INT32_MAX);
 
+    // The whole image, or when fuzzing any rectangle. A RoiRect or RoiRectL argument is filled with it.
+    template <OneOf<RoiRect, RoiRectL> Rect = RoiRect>
+    Rect region() {
+        const auto near = [&](decltype(Rect::x) usual, int extent) {
+            if (wildBits && wildBits() % 8 == 7) return parameter(usual);
+            return decltype(usual){integer(static_cast<int>(usual), -3, std::max(extent, 0) + 3)};
+        };
+        return {near(0, size.width), near(0, size.height), near(size.width, size.width),
+                near(size.height, size.height)};
+    }
+
     // The usual value, or when fuzzing any at all.
     template <class T>
     T parameter(T usual) {
@@ -128,6 +140,11 @@ private:
 
     RoiSize bind(std::type_identity<RoiSize>) const { return size; }
     RoiSizeL bind(std::type_identity<RoiSizeL>) const { return {size.width, size.height}; }
+
+    template <OneOf<RoiRect, RoiRectL> Rect>
+    Rect bind(std::type_identity<Rect>) {
+        return region<Rect>();
+    }
 
     Placement placement_;
     u64 seed_;
