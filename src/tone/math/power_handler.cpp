@@ -1,8 +1,9 @@
 // The power of one element: the special values, and for the rest 2^(b log2 |x|) with doubles in pairs.
 #include <cmath>
+#include <limits>
 
+#include "tone/math/power_formula.hpp"
 #include "tone/math/quad.hpp"
-#include "tone/math/special_lanes.hpp"
 
 namespace zmv {
 namespace {

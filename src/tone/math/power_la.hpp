@@ -3,8 +3,8 @@
 #pragma once
 
 #include "tone/math/environment.hpp"
+#include "tone/math/power_formula.hpp"
 #include "tone/math/quad.hpp"
-#include "tone/math/special_lanes.hpp"
 
 namespace zmv {
 
@@ -109,8 +109,7 @@ inline Sum product(Sum a, Sum b) {
 }
 
 inline F32x16 exponential(Sum power) {
-    constexpr f32 shifter = 0x1.8p23F;
-    const F32x16 doublings = fma(power.high, 1.44269502F, shifter) - shifter;
+    const F32x16 doublings = nearestDoublings(power.high);
     const F32x16 s = fma(doublings, -1.42860677e-06F, fma(doublings, -0.693145752F, power.high)) + power.low;
     return timesPowerOfTwo(
         polynomial(s, 0.00829171948F, 0.0418735221F, 0.166674316F, 0.49999392F, 0.999999881F, 1.0F),
@@ -119,9 +118,9 @@ inline F32x16 exponential(Sum power) {
 
 }  // namespace power_la
 
-class PowerLa {
+class PowerLa : public PowerFormula {
 public:
-    explicit PowerLa(f32 exponent) : exponent_(exponent) {
+    explicit PowerLa(f32 b) : PowerFormula{b} {
         const f32 scaled = exponent * power_la::splitter;
         const f32 high = scaled - (scaled - exponent);
         halves_ = {splat<F32x16>(high), splat<F32x16>(exponent - high)};
@@ -135,22 +134,22 @@ public:
         Reduced reduced = reduce(timesPowerOfTwo(x, headStart));
         reduced.shift += headStart;
         // The ln 2 of a halved mantissa is added after the exponent's has been rounded.
-        const F32x16 exponent = exponentOf(x);
-        const F32x16 low = select(equal(exponent, -reduced.shift), reduced.low, splat<F32x16>(ln2Low));
-        const Sum power = product(logarithm(reduced, exponent * ln2Low + low), halves_);
-        return {exponential(power), specialBases(x) | bitsOutside(abs(power.high), 0, 0x42819F00)};
+        const F32x16 binaryExponent = exponentOf(x);
+        const F32x16 low = select(equal(binaryExponent, -reduced.shift), reduced.low, splat<F32x16>(ln2Low));
+        const Sum power = product(logarithm(reduced, binaryExponent * ln2Low + low), halves_);
+        return {exponential(power), specialBases(x) | beyond(power.high, 64.810546875F)};
     }
-
-    Status handle(f32 x, f32* result) const { return vspowx_cout_rare(&x, &exponent_, result); }
 
     // The kernel's results in the `wanted` lanes, special or not.
     [[gnu::noinline]] F32x16 ofAny(F32x16 x, Mask wanted, MathEnvironment& environment) const {
         auto [value, special] = (*this)(x);
         for (special &= wanted; special != 0; special &= special - 1) {
             environment.maskX87Exceptions();
+            const int lane = std::countr_zero(special);
+            const f32 base = x[lane];
             f32 result = 0;
-            handle(x[std::countr_zero(special)], &result);
-            value[std::countr_zero(special)] = result;
+            handle(&base, &result);
+            value[lane] = result;
         }
         return value;
     }
@@ -175,7 +174,6 @@ public:
     }
 
 private:
-    f32 exponent_;
     power_la::Sum halves_;
 };
 

@@ -1,8 +1,7 @@
-// The lanes that a vector formula does not cover, and the scalar handlers that compute them one by one.
+// The lanes that a vector formula does not cover, and what the scalar handlers say of them.
 #pragma once
 
 #include <bit>
-#include <limits>
 
 #include "pixel/checks.hpp"
 #include "simd/simd.hpp"
@@ -26,14 +25,5 @@ struct MathLanes {
 inline Mask bitsOutside(F32x16 x, u32 lowest, u32 highest) {
     return less(splat<U32x16>(highest - lowest), as<U32x16>(x) - lowest);
 }
-
-// The bases that no power kernel covers: all but the positive normal numbers below the largest.
-inline Mask specialBases(F32x16 x) {
-    return bitsOutside(x, 0x00800000, 0x7F7FFFFE);
-}
-
-// x^b for any x and b, computed in double precision. Zero to a negative power, and a negative base with a
-// finite exponent that is no integer, give MathDomainCode.
-Status vspowx_cout_rare(const f32* x, const f32* b, f32* result);
 
 }  // namespace zmv

@@ -1,0 +1,39 @@
+// 1 / x: the processor's estimate, alone or after one Newton step.
+#include "tone/math/driver.hpp"
+#include "tone/math/kernels.hpp"
+
+namespace zmv {
+namespace {
+
+Status vsinv_cout_rare(const f32* x, f32* result) {
+    *result = 1 / *x;
+    return *x == 0 ? MathSingularityCode : NoError;
+}
+
+constexpr int zeroOrInfinite = float_class::zero | float_class::infinite;
+
+MathLanes refinedReciprocal(F32x16 x) {
+    const F32x16 estimate = reciprocalEstimate(x);
+    const F32x16 error = fma(-x, estimate, splat<F32x16>(1));
+    return {fma(error, estimate, estimate), isOfClass<zeroOrInfinite>(estimate)};
+}
+
+MathLanes estimatedReciprocal(F32x16 x) {
+    return {reciprocalEstimate(x), isOfClass<zeroOrInfinite>(x)};
+}
+
+}  // namespace
+
+Status own_zmvs_sInv_X8LAynn(const f32* pSrc, f32* pDst, int len) {
+    return applyFormula<WithHandler<refinedReciprocal, vsinv_cout_rare>>(pSrc, pDst, len);
+}
+
+Status own_zmvs_sInv_X8HAynn(const f32* pSrc, f32* pDst, int len) {
+    return own_zmvs_sInv_X8LAynn(pSrc, pDst, len);
+}
+
+Status own_zmvs_sInv_X8EPnnn(const f32* pSrc, f32* pDst, int len) {
+    return applyFormula<WithHandler<estimatedReciprocal, vsinv_cout_rare>>(pSrc, pDst, len);
+}
+
+}  // namespace zmv
