@@ -67,15 +67,15 @@ F64x8 exponential(F64x8 power) {
 // An exponent that is not finite makes every product, and so every lane, special.
 ZMV_KERNEL MathLanes PowerHa::operator()(F32x16 x) const {
     constexpr f64 productLimit = 103.97210693359375;  // just over 150 ln 2
-    using F64x16 = Vector<f64, 16>;
-    auto halves = as<std::array<F64x8, 2>>(convertLanes<F64x16>(x));
+    using F32x8 = Vector<f32, 8>;
+    auto halves = as<std::array<F32x8, 2>>(x);
     Mask covered = 0;
     unrolled<2>([&](int half) {
-        const F64x8 product = logarithm(halves[half]) * f64{exponent};
+        const F64x8 product = logarithm(convertLanes<F64x8>(halves[half])) * f64{exponent};
         covered |= less(abs(product), splat<F64x8>(productLimit)) << (8 * half);
-        halves[half] = exponential(product);
+        halves[half] = convertLanes<F32x8>(exponential(product));
     });
-    return {convertLanes<F32x16>(as<F64x16>(halves)), specialBases(x) | (covered ^ firstLanes(16))};
+    return {as<F32x16>(halves), specialBases(x) | (covered ^ firstLanes(16))};
 }
 
 }  // namespace zmv
