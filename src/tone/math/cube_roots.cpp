@@ -4,7 +4,7 @@
 
 #include "tone/math/driver.hpp"
 #include "tone/math/kernels.hpp"
-#include "tone/math/quad.hpp"
+#include "tone/math/precise.hpp"
 
 namespace zmv {
 namespace {
@@ -19,9 +19,9 @@ struct ThirdsData {
 consteval ThirdsData makeData(int thirds, f32 slope) {
     ThirdsData data{thirds, slope, {}, {}};
     for (int i = 0; i < 3; ++i)
-        data.ofRemainder[i] = static_cast<f32>(quad::power(2, thirds < 0 ? -i : i, 3));
+        data.ofRemainder[i] = static_cast<f32>(precise::power(2, thirds < 0 ? -i : i, 3));
     for (int k = 0; k <= 16; ++k) {
-        data.ofReciprocal[k] = static_cast<f32>(quad::power(quad::Quad{32} / (16 + k), thirds, 3));
+        data.ofReciprocal[k] = static_cast<f32>(precise::power(precise::Real{32} / (16 + k), thirds, 3));
     }
     return data;
 }

@@ -1,11 +1,11 @@
 #include "tone/math/power_ha.hpp"
 
-#include "tone/math/quad.hpp"
+#include "tone/math/precise.hpp"
 
 namespace zmv {
 namespace {
 
-using quad::Quad;
+using precise::Real;
 
 // A mantissa is reduced by a whole number from 512 to 1024, over 1024. Up to this number, about 1024 / sqrt
 // 2, it is halved too, so that no logarithm near zero is a difference of large ones.
@@ -14,7 +14,7 @@ constexpr int lastHalving = 724;
 consteval std::array<f64, 513> makeLogarithms() {
     std::array<f64, 513> table{};
     for (int r = 512; r <= 1024; ++r) {
-        table[r - 512] = static_cast<f64>(-quad::ln(Quad{1} * r / (r <= lastHalving ? 512 : 1024)));
+        table[r - 512] = static_cast<f64>(-precise::ln(Real{1} * r / (r <= lastHalving ? 512 : 1024)));
     }
     return table;
 }
@@ -22,8 +22,8 @@ consteval std::array<f64, 513> makeLogarithms() {
 // 2^(j/2048), a little low so as to centre the error of the straight line from one entry to the next.
 consteval std::array<f64, 2048> makeExponentials() {
     std::array<f64, 2048> table{};
-    const Quad step = quad::power(2, 1, 2048);
-    Quad power = 1;
+    const Real step = precise::power(2, 1, 2048);
+    Real power = 1;
     for (f64& entry : table) {
         entry = 0.99999999283948049 * static_cast<f64>(power);
         power *= step;

@@ -3,13 +3,13 @@
 #include <limits>
 
 #include "tone/math/power_formula.hpp"
-#include "tone/math/quad.hpp"
+#include "tone/math/precise.hpp"
 
 namespace zmv {
 namespace {
 
-using quad::Quad;
-using Pair = quad::Pair<f64>;
+using precise::Real;
+using Pair = precise::Pair<f64>;
 
 // 1 / ln 2, cut short.
 constexpr f64 inverseLn2 = 1.442694902420044;
@@ -22,9 +22,9 @@ struct Reduction {
 };
 
 // The high parts end at 2^-42, so that they add up exactly with any exponent.
-consteval Reduction reduction(Quad factor, Quad divisor) {
-    const Quad log2 = quad::ln(divisor) / quad::ln2;
-    return {static_cast<f64>(factor), quad::split<f64>(log2, quad::truncated(log2, 42))};
+consteval Reduction reduction(Real factor, Real divisor) {
+    const Real log2 = precise::ln(divisor) / precise::ln2;
+    return {static_cast<f64>(factor), precise::split<f64>(log2, precise::truncated(log2, 42))};
 }
 
 struct Tables {
@@ -37,18 +37,19 @@ struct Tables {
 consteval Tables makeTables() {
     Tables tables{};
     for (int j = 0; j <= 32; ++j) {
-        const Quad coarse = quad::rounded(Quad{32} / (32 + j), 15);
+        const Real coarse = precise::rounded(Real{32} / (32 + j), 15);
         tables.coarse[j] = reduction(coarse, (j < 16 ? 1 : 0.5) / coarse);
-        const Quad medium = j < 16 ? quad::rounded(Quad{512} / (512 + j), 15)
-                                   : quad::rounded(Quad{1024} / (1024 - 32 + j), 14);
+        const Real medium = j < 16 ? precise::rounded(Real{512} / (512 + j), 15)
+                                   : precise::rounded(Real{1024} / (1024 - 32 + j), 14);
         tables.medium[j] = reduction(medium, 1 / medium);
     }
     for (int j = 0; j <= 128; ++j) {
-        const Quad target = j < 64 ? 1 + Quad{1} * j / 32768 : 1 - Quad{1} * (128 - j) / 65536;
-        const Quad fine = quad::rounded(inverseLn2 / target, 22);
+        const Real target = j < 64 ? 1 + Real{1} * j / 32768 : 1 - Real{1} * (128 - j) / 65536;
+        const Real fine = precise::rounded(inverseLn2 / target, 22);
         tables.fine[j] = reduction(fine, inverseLn2 / fine);
     }
-    for (int j = 0; j < 128; ++j) tables.powersOfTwo[j] = quad::split<f64>(quad::exp(quad::ln2 * j / 128));
+    for (int j = 0; j < 128; ++j)
+        tables.powersOfTwo[j] = precise::split<f64>(precise::exp(precise::ln2 * j / 128));
     return tables;
 }
 

@@ -4,7 +4,7 @@
 
 #include "tone/math/environment.hpp"
 #include "tone/math/power_formula.hpp"
-#include "tone/math/quad.hpp"
+#include "tone/math/precise.hpp"
 
 namespace zmv {
 
@@ -31,9 +31,9 @@ struct LogarithmTable {
 consteval LogarithmTable makeLogarithmTable() {
     LogarithmTable table{};
     for (int i = 0; i < 64; ++i) {
-        const quad::Quad reciprocal = quad::rounded(quad::Quad{64} / (64 + i), 8);
-        const quad::Quad logarithm = quad::ln(1 / reciprocal);
-        const auto [high, low] = quad::split<f32>(logarithm, quad::truncated(logarithm, 14));
+        const precise::Real reciprocal = precise::rounded(precise::Real{64} / (64 + i), 8);
+        const precise::Real logarithm = precise::ln(1 / reciprocal);
+        const auto [high, low] = precise::split<f32>(logarithm, precise::truncated(logarithm, 14));
         table.reciprocal.set(63 - i, static_cast<f32>(reciprocal));
         table.highLessOne.set(63 - i, high - 1);
         table.low.set(63 - i, low);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tone/math/quad.hpp"
+#include "tone/math/precise.hpp"
 #include "tone/math/special_lanes.hpp"
 
 namespace zmv {
@@ -14,17 +14,17 @@ constexpr f32 centreOf(u32 interval) {
 }
 
 struct Table {
-    std::array<f32, 32> reciprocals;                        // of the centres
-    std::array<std::array<quad::Pair<f32>, 32>, 2> powers;  // of the centres, then of their doubles
+    std::array<f32, 32> reciprocals;                           // of the centres
+    std::array<std::array<precise::Pair<f32>, 32>, 2> powers;  // of the centres, then of their doubles
 };
 
 consteval Table makeTable() {
     Table table{};
     for (u32 j = 0; j < 32; ++j) {
-        const quad::Quad power = quad::power(centreOf(j), 3, 2);
+        const precise::Real power = precise::power(centreOf(j), 3, 2);
         table.reciprocals[j] = 1 / centreOf(j);
-        table.powers[0][j] = quad::split<f32>(power);
-        table.powers[1][j] = quad::split<f32>(power * quad::power(2, 3, 2));
+        table.powers[0][j] = precise::split<f32>(power);
+        table.powers[1][j] = precise::split<f32>(power * precise::power(2, 3, 2));
     }
     return table;
 }

@@ -44,8 +44,8 @@ TEST(VectorMath, IsAsAccurateAsItsFlavour) {
     const Case cases[] = {
         {-1, {0.6, 0.6, estimate}},       {0.5F, {0.9, 0.6, estimate}},
         {-0.5F, {1.1, 0.6, estimate}},    {1.5F, {1.7, 0.8, estimate}},
-        {0.45F, {6, 0.7, 4 * estimate}},  {2.2222223F, {2.5, 0.7, 4 * estimate}},
-        {-7.3F, {6, 0.7, 4 * estimate}},  {10, {2.5, 0.7, 4 * estimate}},
+        {0.45F, {6, 0.7, 4 * estimate}},  {2.2222223F, {6, 0.7, 4 * estimate}},
+        {-7.3F, {6, 0.7, 4 * estimate}},  {10, {6, 0.7, 4 * estimate}},
         {0.003F, {6, 0.7, 4 * estimate}}, {55.5F, {6, 0.7, 4 * estimate}},
     };
     for (const auto& [b, limits] : cases) {

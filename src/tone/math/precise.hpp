@@ -4,41 +4,41 @@
 
 #include "simd/vector.hpp"
 
-namespace zmv::quad {
+namespace zmv::precise {
 
-using Quad = __float128;
+using Real = __float128;
 
 // For x from 1/2 to 2, as 2 artanh((x - 1) / (x + 1)).
-consteval Quad ln(Quad x) {
-    const Quad z = (x - 1) / (x + 1);
-    Quad sum = 0;
-    for (int n = 73; n > 0; n -= 2) sum = sum * z * z + Quad{1} / n;
+consteval Real ln(Real x) {
+    const Real z = (x - 1) / (x + 1);
+    Real sum = 0;
+    for (int n = 73; n > 0; n -= 2) sum = sum * z * z + Real{1} / n;
     return 2 * z * sum;
 }
 
-inline constexpr Quad ln2 = ln(2);
+inline constexpr Real ln2 = ln(2);
 
 // For x from -2 to 2.
-consteval Quad exp(Quad x) {
-    Quad sum = 1;
+consteval Real exp(Real x) {
+    Real sum = 1;
     for (int n = 40; n > 0; --n) sum = 1 + sum * x / n;
     return sum;
 }
 
 // base^(numerator / denominator)
-consteval Quad power(Quad base, int numerator, int denominator) {
+consteval Real power(Real base, int numerator, int denominator) {
     return exp(ln(base) * numerator / denominator);
 }
 
 // Toward zero, to `bits` binary places.
-consteval Quad truncated(Quad x, int bits) {
-    const Quad scale = i64{1} << bits;
+consteval Real truncated(Real x, int bits) {
+    const Real scale = i64{1} << bits;
     return static_cast<i64>(x * scale) / scale;
 }
 
 // A positive x to the nearest number with `bits` binary places.
-consteval Quad rounded(Quad x, int bits) {
-    return truncated(x + Quad{0.5} / (i64{1} << bits), bits);
+consteval Real rounded(Real x, int bits) {
+    return truncated(x + Real{0.5} / (i64{1} << bits), bits);
 }
 
 // A number as the sum of two.
@@ -50,13 +50,13 @@ struct Pair {
 
 // `high`, and what x has beyond it.
 template <class T>
-consteval Pair<T> split(Quad x, Quad high) {
+consteval Pair<T> split(Real x, Real high) {
     return {static_cast<T>(high), static_cast<T>(x - static_cast<T>(high))};
 }
 
 template <class T>
-consteval Pair<T> split(Quad x) {
+consteval Pair<T> split(Real x) {
     return split<T>(x, x);
 }
 
-}  // namespace zmv::quad
+}  // namespace zmv::precise
