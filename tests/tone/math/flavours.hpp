@@ -1,8 +1,11 @@
-// The kernels under test, and a way to call them on a few elements.
+// The kernels under test, arguments for them, and a way to call them.
 #pragma once
 
+#include <cfloat>
+#include <cmath>
 #include <vector>
 
+#include "support/guarded_plane.hpp"
 #include "tone/math/kernels.hpp"
 #include "tone/math/special_lanes.hpp"
 
@@ -19,6 +22,19 @@ inline constexpr f32 twoThirds = 2.0F / 3;
 // One for each path of each flavour.
 inline constexpr std::array<f32, 15> exponentsOfEveryPath{
     0, 1, 2, 9, -1, -3, 0.5F, -0.5F, 1.5F, oneThird, -oneThird, twoThirds, 0.45F, -2.5F, 400};
+
+// Positive and finite, and evenly spread over the bit patterns whose powers are in or near the range of a
+// float.
+inline std::vector<f32> basesFor(f64 exponent) {
+    const f64 octaves = 160 / std::abs(exponent);
+    const auto lowest = as<u32>(static_cast<f32>(std::max<f64>(std::exp2(-octaves), FLT_TRUE_MIN)));
+    const auto highest = as<u32>(static_cast<f32>(std::min<f64>(std::exp2(octaves), FLT_MAX)));
+    Random random(1);
+    std::vector<f32> bases{as<f32>(lowest), as<f32>(highest)};
+    while (bases.size() < 20000)
+        bases.push_back(as<f32>(static_cast<u32>(lowest + random() % (highest - lowest))));
+    return bases;
+}
 
 struct Powers {
     std::vector<f32> values;

@@ -6,7 +6,6 @@
 
 #include "flavours.hpp"
 #include "plain_power_la.hpp"
-#include "support/guarded_plane.hpp"
 #include "tone/math/power_formula.hpp"
 
 namespace zmv::test {
@@ -15,19 +14,6 @@ namespace {
 constexpr f32 inf = INFINITY;
 constexpr f32 quietNan = std::bit_cast<f32>(0x7FC00123);
 constexpr f32 signallingNan = std::bit_cast<f32>(0x7F800123);
-
-// Positive and finite, and evenly spread over the bit patterns whose powers are in or near the range of a
-// float.
-std::vector<f32> basesFor(f64 exponent) {
-    const f64 octaves = 160 / std::abs(exponent);
-    const auto lowest = as<u32>(static_cast<f32>(std::max<f64>(std::exp2(-octaves), FLT_TRUE_MIN)));
-    const auto highest = as<u32>(static_cast<f32>(std::min<f64>(std::exp2(octaves), FLT_MAX)));
-    Random random(1);
-    std::vector<f32> bases{as<f32>(lowest), as<f32>(highest)};
-    while (bases.size() < 20000)
-        bases.push_back(as<f32>(static_cast<u32>(lowest + random() % (highest - lowest))));
-    return bases;
-}
 
 // In units in the last place. Infinity counts as 2^128.
 f64 errorOf(f32 value, f64 exact) {
@@ -96,9 +82,7 @@ TEST(VectorMath, GeneralPowersOfSpecialValues) {
         withNegatives({FLT_TRUE_MIN, 0.25F, 10, 11, 200.5F, 16777215, 0x1p24F, FLT_MAX, inf, quietNan});
     for (const f32 x : withNegatives({0, FLT_TRUE_MIN, 0.5F, 1, 2, FLT_MAX, inf, quietNan})) {
         for (const f32 b : exponents) {
-            if (x == 0.5F || x == 2) {
-                if (std::abs(b) < 200) continue;  // not special
-            }
+            if ((x == 0.5F || x == 2) && std::abs(b) < 200) continue;  // not special
             const auto expected = static_cast<f32>(std::pow(f64{x}, f64{b}));
             const bool invalid = std::isnan(expected) && !std::isnan(x) && !std::isnan(b);
             for (const Flavour flavour : flavours) {
