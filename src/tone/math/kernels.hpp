@@ -8,8 +8,8 @@
 // 1, then NullPointerError. Otherwise it computes every element in a MathEnvironment, and returns the last
 // MathSingularityCode or MathDomainCode that an element gave, or NoError.
 //
-// All but the general LA and EP powers start from one of the processor's 14-bit estimates, so their last bits
-// are not the same in the portable build.
+// The reciprocals, the roots and the general HA power start from one of the processor's 14-bit estimates, so
+// their last bits are not the same in the portable build. No export reaches them.
 #pragma once
 
 #include "pixel/checks.hpp"

@@ -20,27 +20,29 @@ struct Flavour {
     PowerKernel* general;
 };
 
-constexpr Flavour la{-4,
-                     9,
-                     own_zmvs_sInv_X8LAynn,
-                     own_zmvs_sSqrt_X8LAynn,
-                     own_zmvs_sInvSqrt_X8LAynn,
-                     own_zmvs_sPow3o2_X8LAynn,
-                     applyFormula<PowerLa, f32>};
-constexpr Flavour ha{-1,
-                     2,
-                     own_zmvs_sInv_X8HAynn,
-                     own_zmvs_sSqrt_X8HAynn,
-                     own_zmvs_sInvSqrt_X8HAynn,
-                     own_zmvs_sPow3o2_X8HAynn,
-                     applyFormula<PowerHa, f32>};
-constexpr Flavour ep{-4,
-                     9,
-                     own_zmvs_sInv_X8EPnnn,
-                     own_zmvs_sSqrt_X8EPnnn,
-                     own_zmvs_sInvSqrt_X8EPnnn,
-                     own_zmvs_sPow3o2_X8EPnnn,
-                     applyFormula<PowerEp, f32>};
+constexpr Flavour la{.lowestWhole = -4,
+                     .highestWhole = 9,
+                     .reciprocal = own_zmvs_sInv_X8LAynn,
+                     .root = own_zmvs_sSqrt_X8LAynn,
+                     .inverseRoot = own_zmvs_sInvSqrt_X8LAynn,
+                     .threeHalves = own_zmvs_sPow3o2_X8LAynn,
+                     .general = applyFormula<PowerLa, f32>};
+
+constexpr Flavour ha{.lowestWhole = -1,
+                     .highestWhole = 2,
+                     .reciprocal = own_zmvs_sInv_X8HAynn,
+                     .root = own_zmvs_sSqrt_X8HAynn,
+                     .inverseRoot = own_zmvs_sInvSqrt_X8HAynn,
+                     .threeHalves = own_zmvs_sPow3o2_X8HAynn,
+                     .general = applyFormula<PowerHa, f32>};
+
+constexpr Flavour ep{.lowestWhole = -4,
+                     .highestWhole = 9,
+                     .reciprocal = own_zmvs_sInv_X8EPnnn,
+                     .root = own_zmvs_sSqrt_X8EPnnn,
+                     .inverseRoot = own_zmvs_sInvSqrt_X8EPnnn,
+                     .threeHalves = own_zmvs_sPow3o2_X8EPnnn,
+                     .general = applyFormula<PowerEp, f32>};
 
 // One factor after another. Repeated squaring would round otherwise.
 struct Chain {
