@@ -35,6 +35,21 @@ GuardedPlane mosaicOf(RoiSize size, Formula formula, Placement placement = {}) {
     return mosaic;
 }
 
+// Patches of three kinds: any samples; only the extremes, which saturate; and nearly equal ones, which tie.
+inline GuardedPlane roughMosaic(SampleType type, RoiSize size, Edge edge = Edge::end) {
+    const int largest = (1 << 8 * type.bytes) - 1;
+    GuardedPlane mosaic(type, size.width, size.height, {.edge = edge});
+    Random random(size.width);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const int any = random.between(0, largest);
+            const int kinds[] = {any, any % 2 * largest, largest - any % 3 / 2};
+            mosaic.put(x, y, kinds[(x / 9 + y / 9) % 3]);
+        }
+    }
+    return mosaic;
+}
+
 // R, G and B of a picture whose channels lie far apart and change by under 1% of the range a pixel.
 template <class T>
 Pixel smoothColour(i64 x, i64 y) {
