@@ -27,6 +27,7 @@
 #define ZMVCC_H
 
 #include "zmvcc/demosaic.h"
+#include "zmvcc/demosaic_ahd.h"
 #include "zmvcc/types.h"
 #include "zmvcc/version.h"
 #include "zmvcc/video_forward.h"

@@ -1,0 +1,83 @@
+// For each pixel, how many more of its four neighbours resemble it in one candidate than in the other.
+#pragma once
+
+#include "demosaic/ahd/tile.hpp"
+
+namespace zmv::ahd {
+
+// A homogeneity row holds the horizontal candidate's count less the vertical one's, plus this: 0 to 8.
+inline constexpr int equalCounts = 4;
+
+template <class V>
+Distance<BitsOf<V>> distanceBetween(const Triple<V>& a, const Triple<V>& b) {
+    const auto cb = as<BitsOf<V>>(a[1] - b[1]);
+    const auto cr = as<BitsOf<V>>(a[2] - b[2]);
+    return {as<BitsOf<V>>(abs(a[0] - b[0])), cb * cb + cr * cr};
+}
+
+// The distances of the pairs one further left, the first of which is the last of the block before.
+template <class V>
+Distance<V> onePairLeft(Distance<V> blockBefore, Distance<V> block) {
+    constexpr ByteMap map = laneMap<Lane<V>>([](int i) { return laneCount<V> - 1 + i; });
+    return {rearrange<map>(blockBefore.luma, block.luma), rearrange<map>(blockBefore.chroma, block.chroma)};
+}
+
+template <class V>
+struct Neighbours {
+    Distance<V> left;
+    Distance<V> right;
+    Distance<V> up;
+    Distance<V> down;
+};
+
+// Each candidate is at its best along its own direction. A neighbour resembles the pixel if it lies no
+// further off than those of the smoother candidate do there.
+template <class V>
+V homogeneityDifference(const PerCandidate<Neighbours<V>>& neighbours) {
+    const Neighbours<V>& h = neighbours[horizontal];
+    const Neighbours<V>& v = neighbours[vertical];
+    const V epsY = min(max(h.left.luma, h.right.luma), max(v.up.luma, v.down.luma));
+    const V epsC = min(max(h.left.chroma, h.right.chroma), max(v.up.chroma, v.down.chroma));
+    V count = splat<V>(equalCounts);
+    unrolled<4>([&](int side) {
+        const Distance<V> a = std::array{h.left, h.right, h.up, h.down}[side];
+        const Distance<V> b = std::array{v.left, v.right, v.up, v.down}[side];
+        count = select(lessOrEqual(a.luma, epsY) & lessOrEqual(a.chroma, epsC), count + 1, count);
+        count = select(lessOrEqual(b.luma, epsY) & lessOrEqual(b.chroma, epsC), count - 1, count);
+    });
+    return count;
+}
+
+// Needs the candidates of the row below. The distances to the row above are those that the call for that row
+// left, so the first row that a tile counts only prepares the second.
+template <class T>
+ZMV_KERNEL void countHomogeneity(Tile<T>& tile, int y) {
+    using V = UnsignedLanes<T>;
+    const auto& level = tile.yCbCr[y];
+    const auto& below = tile.yCbCr[y + 1];
+    auto& homogeneity = tile.homogeneity[y];
+    PerCandidate<Distance<V>> toNextPair{};
+    for (int block = 0, blocks = tile.blocks; block < blocks; ++block) {
+        const auto colour = [&](const Triple<Row<Lanes<T>>>& rows, int offset = 0) {
+            return arrayOf<3>([&](int channel) { return rows[channel].shifted(block, offset); });
+        };
+        // Left of the even column, between the two, and right of the odd one.
+        const auto across = arrayOf<2>([&](auto candidate) {
+            const auto& [even, odd] = level[candidate];
+            const Distance<V> right = distanceBetween(colour(odd), colour(even, 1));
+            const Distance<V> left = onePairLeft(std::exchange(toNextPair[candidate], right), right);
+            return std::array{left, distanceBetween(colour(even), colour(odd)), right};
+        });
+        const auto counts = arrayOf<2>([&](auto parity) {
+            return homogeneityDifference(arrayOf<2>([&](auto candidate) {
+                const Distance<V> down =
+                    distanceBetween(colour(level[candidate][parity]), colour(below[candidate][parity]));
+                const Distance<V> up = std::exchange(tile.upward[block][candidate][parity], down);
+                return Neighbours<V>{across[candidate][parity], across[candidate][parity + 1], up, down};
+            }));
+        });
+        homogeneity[block] = as<Samples<T>>(counts[0] | counts[1] << sampleBits<T>);
+    }
+}
+
+}  // namespace zmv::ahd
