@@ -68,6 +68,12 @@ void storeBytes(void* to, U8x64 bytes, Mask mask) {
     if constexpr (Size == 64) _mm512_mask_storeu_epi8(to, mask, detail::raw(bytes));
 }
 
+template <AnyVector V>
+V inRegister(V value) {
+    asm("" : "+v"(value));
+    return value;
+}
+
 inline void storeStreaming(void* to, U8x64 bytes) {
     _mm512_stream_si512(static_cast<__m512i*>(to), detail::raw(bytes));
 }

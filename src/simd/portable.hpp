@@ -61,6 +61,12 @@ template <int Size>
     }
 }
 
+// The value itself. Without this, GCC repeats a load for each use, which is slow if it straddles cache lines.
+template <AnyVector V>
+V inRegister(V value) {
+    return value;
+}
+
 // Stores past the caches, at a multiple of 64. A run of these ends with streamingFence().
 inline void storeStreaming(void* to, U8x64 bytes) {
     std::memcpy(to, &bytes, sizeof bytes);

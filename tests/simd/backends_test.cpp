@@ -66,6 +66,7 @@ void forTypes(auto check) {
 TEST(Backends, AgreeOnLanesOfEveryType) {
     forTypes<U8x64, I8x64, U16x32, I16x32, U32x16, I32x16, U64x8, I64x8, F32x16, F64x8>([]<class V>(V) {
         SCOPED_TRACE(__PRETTY_FUNCTION__);
+        EXPECT_SAME(inRegister, V);
         EXPECT_SAME(less, V, V);
         EXPECT_SAME(lessOrEqual, V, V);
         EXPECT_SAME(equal, V, V);
