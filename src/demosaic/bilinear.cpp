@@ -48,42 +48,54 @@ struct InnerWindow {
     std::array<const T*, 5> rows;
     i64 x;
 
-    Vector<T> at(int dy, int dx) const { return load<Vector<T>>(rows[2 + dy] + x + dx); }
+    Vector<T> at(int dy, int dx) const { return inRegister(load<Vector<T>>(rows[2 + dy] + x + dx)); }
 
     Opposites<Vector<T>> beside(int dy) const { return {at(dy, -1), at(dy, 1)}; }
 
     Mask interior() const { return allLanes; }
 };
 
-// The same for any block.
+// A block at either end of the region's rows. It may be empty. Its masks serve every row.
+struct EdgeBlock {
+    Block block;
+    std::array<Mask, 5> readable;  // the bytes inside the image, from 2 columns to the left to 2 to the right
+    Mask hasLeft;
+    Mask hasRight;
+    Mask interior;
+};
+
+template <class T>
+EdgeBlock edgeBlock(Span columns, i64 imageWidth) {
+    const i64 x = columns.begin;
+    const i64 count = std::clamp<i64>(columns.end - x, 0, laneCount<Vector<T>>);
+    const auto within = [&](i64 begin, i64 end, int bitsEach = 1) {
+        return firstLanes(std::min(end - x, count) * bitsEach) & ~firstLanes((begin - x) * bitsEach);
+    };
+    return {.block = {x, static_cast<int>(count)},
+            .readable = arrayOf<5>([&](int i) { return within(2 - i, imageWidth + 2 - i, bytesOf<T>); }),
+            .hasLeft = within(1, imageWidth),
+            .hasRight = within(0, imageWidth - 1),
+            .interior = within(frameWidth, imageWidth - frameWidth)};
+}
+
+// The samples around such a block.
 template <class T>
 struct EdgeWindow {
     std::array<const T*, 5> rows;
-    Block block;
-    i64 imageWidth;
-
-    // The lanes of the block whose column lies in the span.
-    Mask lanesIn(Span columns) const {
-        return firstLanes(std::min<i64>(columns.end - block.x, block.count)) &
-               ~firstLanes(columns.begin - block.x);
-    }
+    const EdgeBlock& edge;
 
     Vector<T> at(int dy, int dx) const {
-        const i64 x = block.x + dx;
-        const Mask bytes = firstLanes(std::min<i64>(imageWidth - x, block.count) * bytesOf<T>) &
-                           ~firstLanes(-x * bytesOf<T>);
-        return as<Vector<T>>(loadBytes<vectorBytes>(rows[2 + dy] + x, bytes));
+        return as<Vector<T>>(loadBytes<vectorBytes>(rows[2 + dy] + edge.block.x + dx, edge.readable[2 + dx]));
     }
 
-    // The first and last columns take their one neighbour twice.
+    // The image's first and last columns take their one neighbour twice.
     Opposites<Vector<T>> beside(int dy) const {
         const Vector<T> left = at(dy, -1);
         const Vector<T> right = at(dy, 1);
-        return {select(lanesIn({1, imageWidth}), left, right),
-                select(lanesIn({0, imageWidth - 1}), right, left)};
+        return {select(edge.hasLeft, left, right), select(edge.hasRight, right, left)};
     }
 
-    Mask interior() const { return lanesIn({frameWidth, imageWidth - frameWidth}); }
+    Mask interior() const { return edge.interior; }
 };
 
 // What the blocks of a row have in common, as sets of lanes.
@@ -119,6 +131,13 @@ ZMV_KERNEL void q5_owncnBayerRect(Plane<const T> source, Size image, Region regi
                                   Interleaved<T, 3> destination, BayerGrid grid) {
     constexpr int lanes = laneCount<Vector<T>>;
     constexpr Mask evenLanes = lanesWhere([](int i) { return i % 2 == 0; });
+    // The frame's two columns on the right can lie in different blocks.
+    const i64 clearOfFrame = std::min(region.right(), image.width - frameWidth) - region.x;
+    const Span inner{region.x + lanes, region.x + std::max<i64>(roundDown(clearOfFrame, lanes), lanes)};
+    const std::array edges{edgeBlock<T>({region.x, region.right()}, image.width),
+                           edgeBlock<T>({inner.end, region.right()}, image.width),
+                           edgeBlock<T>({inner.end + lanes, region.right()}, image.width)};
+
     for (i64 y = region.y; y < region.bottom(); ++y) {
         const auto rows = rowsAround(source, y, image.height);
         const auto to = destination.row(y - region.y);
@@ -126,16 +145,11 @@ ZMV_KERNEL void q5_owncnBayerRect(Plane<const T> source, Size image, Region regi
             .green = grid.isGreen(region.x, y) ? evenLanes : ~evenLanes,
             .inRedRow = grid.isRedRow(y) ? allLanes : 0,
             .inInteriorRow = y >= frameWidth && y < image.height - frameWidth ? allLanes : 0};
-        const auto convertAtEdge = [&](i64 x) {
-            const int count = static_cast<int>(std::min<i64>(region.right() - x, lanes));
-            writePixels(to, {x - region.x, count},
-                        interpolate(EdgeWindow<T>{rows, {x, count}, image.width}, sites));
-        };
-        const i64 innerEnd = std::min(region.right(), image.width - frameWidth);
-        for (i64 x = region.x; x < region.right(); x += lanes) {
-            for (; x >= frameWidth && x + lanes < innerEnd; x += lanes)
-                writePixels(to, {x - region.x, lanes}, interpolate(InnerWindow<T>{rows, x}, sites));
-            convertAtEdge(x);
+        for (i64 x = inner.begin; x < inner.end; x += lanes)
+            writePixels(to, {x - region.x, lanes}, interpolate(InnerWindow<T>{rows, x}, sites));
+        for (const EdgeBlock& edge : edges) {
+            const Block block{edge.block.x - region.x, edge.block.count};
+            if (block.count > 0) writePixels(to, block, interpolate(EdgeWindow<T>{rows, edge}, sites));
         }
     }
 }
