@@ -49,6 +49,16 @@ void store(void* to, V value) {
     std::memcpy(to, &value, sizeof value);
 }
 
+// Asks the caches for the `Bytes` that begin `distance` bytes past `pointer`. A hint, which never faults.
+// GCC would drop a call of it as having no effect, unless it is inlined first.
+template <int Bytes>
+[[gnu::always_inline]] inline void prefetch(const void* pointer, i64 distance) {
+    const auto address = reinterpret_cast<std::uintptr_t>(pointer) + static_cast<std::uintptr_t>(distance);
+#pragma GCC unroll 8
+    for (int i = 0; i < Bytes; i += vectorBytes)
+        __builtin_prefetch(reinterpret_cast<const void*>(address + i));
+}
+
 // The narrowest access that holds `bytes`: a wider one would straddle cache lines for nothing.
 constexpr int accessSize(int bytes) {
     return bytes <= 16 ? 16 : (bytes <= 32 ? 32 : vectorBytes);
