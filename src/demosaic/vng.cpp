@@ -13,6 +13,7 @@ namespace {
 
 using vng::reach;
 
+// The kernel puts blue first itself, so that the factors meet the channels in their own order.
 template <class T>
 using BgraView = Interleaved<T, 4, 3>;
 
@@ -40,26 +41,30 @@ Vector<T> joinColumns(vng::Lanes<T> even, vng::Lanes<T> odd) {
 }
 
 // A product that is NaN or does not fit 32 bits converts to INT32_MIN, and so ends as 0.
+// Bytes are widened to words, and those once more.
 template <class V>
 V scaled(V samples, f32 factor) {
-    const auto widened = [&](V pairs) {
+    const auto scaleWide = [&](V pairs) {
         if constexpr (OneOf<V, U8x64>) {
             return as<I16x32>(scaled(as<I16x32>(pairs), factor));
         } else {
             return roundToInt(toFloat(as<I32x16>(pairs)) * factor);
         }
     };
-    return packSaturate<V>(widened(interleaveLow(samples, V{})), widened(interleaveHigh(samples, V{})));
+    return packSaturate<V>(scaleWide(interleaveLow(samples, V{})), scaleWide(interleaveHigh(samples, V{})));
 }
 
 using Factors = std::optional<Triple<f32>>;
 
+// `GreenColumn` is the first one of the row that holds green, 0 or 1.
 template <int GreenColumn, class T>
 ZMV_KERNEL void convertRow(Plane<const T> source, BgraView<T> destination, i64 width, bool isRedRow,
                            Factors factors) {
     using V = vng::Lanes<T>;
     const Mask inRedRow = isRedRow ? allLanes : 0;
     forEachBlock<laneCount<Vector<T>>>({0, width}, [&](Block block) {
+        // A block is so much work that the processor does not reach the next one's stores in time by itself.
+        prefetch<4 * vectorBytes>(destination.origin + 4 * block.x, 16 * vectorBytes);
         const auto window = readWindow(source, block);
         const auto columns = arrayOf<2>([&](auto column) {
             constexpr auto kind = column == GreenColumn ? vng::Site::green : vng::Site::chroma;
