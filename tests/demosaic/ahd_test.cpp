@@ -30,28 +30,27 @@ protected:
         }
     }
 
-    // `levels` values, `spacing` apart.
-    static GuardedPlane noise(RoiSize size, int levels = top + 1, int spacing = 1) {
-        Random random(size.width + size.height);
-        return mosaicOf<T>(size, [&](int, int) { return random.between(0, levels - 1) * spacing; });
-    }
+    static GuardedPlane rough(RoiSize size) { return roughMosaic(sampleType<T>, size); }
 };
 
 using Depths = testing::Types<u8, u16>;
 TYPED_TEST_SUITE(Ahd, Depths);
 
-// Faint noise turns on the rounding and on equal distances. Black and white saturate red and blue, and give
-// chroma distances that do not fit a signed lane.
-TYPED_TEST(Ahd, MatchesTheReferenceOnStrongFaintAndExtremeNoise) {
-    for (const auto& [levels, spacing] : {std::pair{this->top + 1, 1}, {6, 1}, {2, this->top}}) {
-        const GuardedPlane mosaic = this->noise({75, 40}, levels, spacing);
-        for (const CfaGrid grid : everyGrid) this->expectReference(mosaic, grid, {wholeOf(mosaic)});
+// Faint noise turns on the rounding and on equal distances. The extremes of the rough mosaic saturate red and
+// blue, and give chroma distances that do not fit a signed lane.
+TYPED_TEST(Ahd, MatchesTheReferenceOnRoughAndFaintNoise) {
+    constexpr RoiSize size{75, 40};
+    Random random(1);
+    const auto faint = [&](int, int) { return random.between(0, 5); };
+    for (const CfaGrid grid : everyGrid) {
+        this->expectReference(this->rough(size), grid, {{0, 0, size.width, size.height}});
+        this->expectReference(mosaicOf<TypeParam>(size, faint), grid, {{0, 0, size.width, size.height}});
     }
 }
 
 // The regions move the interior's edges, where the carry restarts, and some have no interior.
 TYPED_TEST(Ahd, MatchesTheReferenceOnRegionsAtEachBorder) {
-    const GuardedPlane mosaic = this->noise({23, 27});
+    const GuardedPlane mosaic = this->rough({23, 27});
     std::vector<RoiRect> regions = regionsOnEachBorder(sizeOf(mosaic), 7);
     regions.insert(
         regions.end(),
@@ -61,7 +60,7 @@ TYPED_TEST(Ahd, MatchesTheReferenceOnRegionsAtEachBorder) {
 
 TYPED_TEST(Ahd, MatchesTheReferenceOnTheSmallestImages) {
     for (const RoiSize size : {RoiSize{5, 5}, {5, 14}, {14, 5}, {6, 6}, {11, 12}, {12, 12}, {13, 13}}) {
-        const GuardedPlane mosaic = this->noise(size);
+        const GuardedPlane mosaic = this->rough(size);
         for (const CfaGrid grid : everyGrid)
             this->expectReference(mosaic, grid, regionsOnEachBorder(size, 1));
     }
@@ -72,8 +71,8 @@ TYPED_TEST(Ahd, MatchesTheReferenceAroundBlocksAndTiles) {
     for (const int edge : {this->block - 6, this->block, this->tile, 2 * this->tile}) {
         for (int width = edge - 1; width <= edge + 1; ++width) regions.push_back({width % 2, 4, width, 5});
     }
-    this->expectReference(this->noise({2 * this->tile + 3, 13}), CfaGRBG, regions);
-    const GuardedPlane tall = this->noise({14, ahd::tileOutputRows + 9});
+    this->expectReference(this->rough({2 * this->tile + 3, 13}), CfaGRBG, regions);
+    const GuardedPlane tall = this->rough({14, ahd::tileOutputRows + 9});
     this->expectReference(tall, CfaGBRG, {wholeOf(tall)});
 }
 
@@ -117,7 +116,7 @@ TYPED_TEST(Ahd, GivesASmoothPictureBackCloseToItself) {
 
 // Every call has null scratch rows, the last thing to be checked.
 TYPED_TEST(Ahd, ChecksInOrderAndWritesNothing) {
-    const GuardedPlane mosaic = this->noise({5, 5});
+    const GuardedPlane mosaic = this->rough({5, 5});
     const Image destination = destinationFor(mosaic, wholeOf(mosaic), 3);
     const auto status = [&](bool withSource, RoiSize size, CfaGrid grid, RoiRect roi) {
         return this->function(withSource ? mosaic.row<TypeParam>() : nullptr, roi, size, mosaic.step(),

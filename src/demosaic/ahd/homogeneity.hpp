@@ -33,18 +33,18 @@ struct Neighbours {
 // Each candidate is at its best along its own direction. A neighbour resembles the pixel if it lies no
 // further off than those of the smoother candidate do there.
 template <class V>
-V homogeneityDifference(const PerCandidate<Neighbours<V>>& neighbours) {
-    const Neighbours<V>& h = neighbours[horizontal];
-    const Neighbours<V>& v = neighbours[vertical];
+V homogeneityDifference(const Neighbours<V>& h, const Neighbours<V>& v) {
     const V epsY = min(max(h.left.luma, h.right.luma), max(v.up.luma, v.down.luma));
     const V epsC = min(max(h.left.chroma, h.right.chroma), max(v.up.chroma, v.down.chroma));
     V count = splat<V>(equalCounts);
-    unrolled<4>([&](int side) {
-        const Distance<V> a = std::array{h.left, h.right, h.up, h.down}[side];
-        const Distance<V> b = std::array{v.left, v.right, v.up, v.down}[side];
-        count = select(lessOrEqual(a.luma, epsY) & lessOrEqual(a.chroma, epsC), count + 1, count);
-        count = select(lessOrEqual(b.luma, epsY) & lessOrEqual(b.chroma, epsC), count - 1, count);
-    });
+    const auto tally = [&](const Distance<V>& inH, const Distance<V>& inV) {
+        count = select(lessOrEqual(inH.luma, epsY) & lessOrEqual(inH.chroma, epsC), count + 1, count);
+        count = select(lessOrEqual(inV.luma, epsY) & lessOrEqual(inV.chroma, epsC), count - 1, count);
+    };
+    tally(h.left, v.left);
+    tally(h.right, v.right);
+    tally(h.up, v.up);
+    tally(h.down, v.down);
     return count;
 }
 
@@ -61,22 +61,20 @@ ZMV_KERNEL void countHomogeneity(Tile<T>& tile, int y) {
         const auto colour = [&](const Triple<Row<Lanes<T>>>& rows, int offset = 0) {
             return arrayOf<3>([&](int channel) { return rows[channel].shifted(block, offset); });
         };
-        // Left of the even column, between the two, and right of the odd one.
-        const auto across = arrayOf<2>([&](auto candidate) {
-            const auto& [even, odd] = level[candidate];
-            const Distance<V> right = distanceBetween(colour(odd), colour(even, 1));
-            const Distance<V> left = onePairLeft(std::exchange(toNextPair[candidate], right), right);
-            return std::array{left, distanceBetween(colour(even), colour(odd)), right};
-        });
-        const auto counts = arrayOf<2>([&](auto parity) {
-            return homogeneityDifference(arrayOf<2>([&](auto candidate) {
-                const Distance<V> down =
-                    distanceBetween(colour(level[candidate][parity]), colour(below[candidate][parity]));
-                const Distance<V> up = std::exchange(tile.upward[block][candidate][parity], down);
-                return Neighbours<V>{across[candidate][parity], across[candidate][parity + 1], up, down};
-            }));
-        });
-        homogeneity[block] = as<Samples<T>>(counts[0] | counts[1] << sampleBits<T>);
+        // Both columns of a pair name the same distances; the compiler forms each once.
+        const auto neighbours = [&](int candidate, int parity) {
+            const auto& rows = level[candidate];
+            const Distance<V> within = distanceBetween(colour(rows[0]), colour(rows[1]));
+            const Distance<V> beyond = distanceBetween(colour(rows[1]), colour(rows[0], 1));
+            const Distance<V> down = distanceBetween(colour(rows[parity]), colour(below[candidate][parity]));
+            const Distance<V> up = std::exchange(tile.upward[block][candidate][parity], down);
+            if (parity == 1) return Neighbours<V>{within, beyond, up, down};
+            return Neighbours<V>{onePairLeft(std::exchange(toNextPair[candidate], beyond), beyond), within,
+                                 up, down};
+        };
+        const V even = homogeneityDifference(neighbours(horizontal, 0), neighbours(vertical, 0));
+        const V odd = homogeneityDifference(neighbours(horizontal, 1), neighbours(vertical, 1));
+        homogeneity[block] = as<Samples<T>>(even | odd << sampleBits<T>);
     }
 }
 

@@ -1,5 +1,7 @@
 // Adaptive homogeneity-directed demosaicing: the checks, and the walk that leads each tile through the
 // stages.
+#include <cstdlib>
+
 #include "demosaic/ahd/candidates.hpp"
 #include "demosaic/ahd/vote.hpp"
 #include "demosaic/bayer.hpp"
@@ -39,14 +41,17 @@ struct Mosaic {
     BayerGrid grid;
 };
 
-// Copies `columns` of row y to `to`, mirrored where they lie outside the image.
+// Copies `columns` of row y to `to`, mirrored where they lie outside the image. A tile leaves each row before
+// the processor has learnt to fetch ahead, so this and the writer ask for their next rows themselves.
 template <class T>
 ZMV_KERNEL void fetchRow(const Mosaic<T>& mosaic, i64 y, Span columns, T* to) {
     const Plane<const T> row = mosaic.samples.row(mirrorIndex(y, mosaic.size.height - 1));
     const i64 width = mosaic.size.width;
-    forEachBlock<blockColumns<T>>(
-        {std::max<i64>(columns.begin, 0), std::min(columns.end, width)},
-        [&](Block block) { store(to + (block.x - columns.begin), readPixels<Samples<T>>(row, block)); });
+    const Span inside{std::max<i64>(columns.begin, 0), std::min(columns.end, width)};
+    forEachBlock<blockColumns<T>>(inside, [&](Block block) {
+        prefetch<vectorBytes>(row.origin + block.x, 2 * row.step);
+        storeFirst(to + (block.x - columns.begin), readPixels<Samples<T>>(row, block), block.count);
+    });
     const auto mirror = [&](i64 x) {
         store(to + (x - columns.begin), load<T>(row.origin + mirrorIndex(x, width - 1)));
     };
@@ -55,7 +60,7 @@ ZMV_KERNEL void fetchRow(const Mosaic<T>& mosaic, i64 y, Span columns, T* to) {
 }
 
 // Row y of the tile is row `output.y - reach + y` of the image. Each stage runs as many rows behind the one
-// before as it looks down.
+// before as it looks down, and starts as many rows in; the count starts one early, to measure upward.
 template <class T>
 void demosaicTile(const Mosaic<T>& mosaic, Region output, Region interior, Interleaved<T, 3> destination,
                   Tile<T>& tile, Carries& carries) {

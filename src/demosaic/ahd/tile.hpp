@@ -50,7 +50,7 @@ public:
     Lane<V>* lanes() { return reinterpret_cast<Lane<V>*>(blocks_) + laneCount<V>; }
 
     // The vector that starts `offset` lanes after a block.
-    V shifted(int block, int offset) const {
+    V shifted(int block, i64 offset) const {
         return load<V>(addBytes(blocks_, i64{block + 1} * vectorBytes + offset * bytesOf<Lane<V>>));
     }
 
@@ -91,7 +91,7 @@ template <class T>
 struct Tile {
     int blocks;  // those in use
 
-    Ring<Row<Samples<T>>, 6> mosaic;
+    Ring<Row<Samples<T>>, 5> mosaic;
     Ring<PerCandidate<Row<Lanes<T>>>, 3> excess;  // of each red or blue sample over its green candidate
     Ring<PerCandidate<Triple<Row<Samples<T>>>>, 3> rgb;
     Ring<PerCandidate<PerParity<Triple<Row<Lanes<T>>>>>, 2> yCbCr;

@@ -27,7 +27,7 @@ ZMV_KERNEL bool voteAndWrite(Tile<T>& tile, int y, Interleaved<T, 3> destination
     const auto& rgb = tile.rgb[y];
     forEachBlock<columns>({0, width}, [&](Block pixels) {
         const auto at = [&](const Row<Samples<T>>& row, int offset = 0) {
-            return row.shifted(0, static_cast<int>(pixels.x) + tileMargin + offset);
+            return row.shifted(0, pixels.x + tileMargin + offset);
         };
         Samples<T> sum{};
         unrolled<9>([&](int i) { sum += at(*voters[i / 3], i % 3 - 1); });
@@ -40,6 +40,7 @@ ZMV_KERNEL bool voteAndWrite(Tile<T>& tile, int y, Interleaved<T, 3> destination
         const Mask takesVertical = won | tiesAfter(won, carry, tied);
         carry = (takesVertical >> (pixels.count - 1) & 1) != 0;
 
+        prefetch<3 * vectorBytes>(destination.origin + 3 * pixels.x, destination.step);
         writePixels(destination, pixels, arrayOf<3>([&](int channel) {
                         return select(takesVertical, at(rgb[vertical][channel]),
                                       at(rgb[horizontal][channel]));
