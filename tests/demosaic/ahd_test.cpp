@@ -31,20 +31,35 @@ protected:
     }
 
     static GuardedPlane rough(RoiSize size) { return roughMosaic(sampleType<T>, size); }
+
+    // Where the two greens of each cell differ, one candidate has stripes across and the other down, and
+    // every vote is tied. Only the random samples where `isSpeck(x, y)` decide any.
+    static GuardedPlane tied(RoiSize size, const std::function<bool(int, int)>& isSpeck) {
+        Random random(1);
+        return mosaicOf<T>(size, [&](int x, int y) {
+            return isSpeck(x, y) ? random.between(0, 255) : std::array{150, 100, 120, 50}[y % 2 * 2 + x % 2];
+        });
+    }
 };
 
 using Depths = testing::Types<u8, u16>;
 TYPED_TEST_SUITE(Ahd, Depths);
 
-// Faint noise turns on the rounding and on equal distances. The extremes of the rough mosaic saturate red and
-// blue, and give chroma distances that do not fit a signed lane.
-TYPED_TEST(Ahd, MatchesTheReferenceOnRoughAndFaintNoise) {
+// Faint noise turns on the rounding and on equal distances. Streaks of pure green and magenta give chroma
+// distances that do not fit a signed lane.
+TYPED_TEST(Ahd, MatchesTheReferenceOnRoughFaintAndGarishPictures) {
     constexpr RoiSize size{75, 40};
     Random random(1);
-    const auto faint = [&](int, int) { return random.between(0, 5); };
     for (const CfaGrid grid : everyGrid) {
-        this->expectReference(this->rough(size), grid, {{0, 0, size.width, size.height}});
-        this->expectReference(mosaicOf<TypeParam>(size, faint), grid, {{0, 0, size.width, size.height}});
+        const auto faint = [&](int, int) { return random.between(0, 5); };
+        const auto garish = [&](int x, int y) {
+            const bool greenStreak = Random(100 * x + y / 6)() % 2 == 0;
+            return greenStreak == (measuredChannel(grid, x, y) == 1) ? this->top : 0;
+        };
+        for (const GuardedPlane& mosaic :
+             {this->rough(size), mosaicOf<TypeParam>(size, faint), mosaicOf<TypeParam>(size, garish)}) {
+            this->expectReference(mosaic, grid, {wholeOf(mosaic)});
+        }
     }
 }
 
@@ -72,18 +87,20 @@ TYPED_TEST(Ahd, MatchesTheReferenceAroundBlocksAndTiles) {
         for (int width = edge - 1; width <= edge + 1; ++width) regions.push_back({width % 2, 4, width, 5});
     }
     this->expectReference(this->rough({2 * this->tile + 3, 13}), CfaGRBG, regions);
-    const GuardedPlane tall = this->rough({14, ahd::tileOutputRows + 9});
-    this->expectReference(tall, CfaGBRG, {wholeOf(tall)});
 }
 
-// Where the two greens of each cell differ, one candidate has stripes across and the other down: every vote
-// is tied, and the green of a red site tells which was taken.
+TYPED_TEST(Ahd, HandsEachRowsCarryToTheNextTileAndToNoOtherRow) {
+    Random random(2);
+    for (const RoiSize size : {RoiSize{this->tile + 20, 60}, {16, ahd::tileOutputRows + 40}}) {
+        const GuardedPlane mosaic = this->tied(size, [&](int, int) { return random.between(0, 39) == 0; });
+        this->expectReference(mosaic, CfaRGGB, {wholeOf(mosaic)});
+    }
+}
+
+// The colour of a red site tells which candidate was taken.
 TYPED_TEST(Ahd, CarriesATieAcrossTilesAndRestartsAtTheRightStrip) {
     const RoiSize size{2 * this->tile + 40, 26};
-    Random random(1);
-    const GuardedPlane mosaic = mosaicOf<TypeParam>(size, [&](int x, int y) {
-        return x >= 14 && x < 18 ? random.between(0, 255) : std::array{150, 100, 120, 50}[y % 2 * 2 + x % 2];
-    });
+    const GuardedPlane mosaic = this->tied(size, [](int x, int) { return x >= 14 && x < 18; });
     this->expectReference(mosaic, CfaRGGB, {wholeOf(mosaic)});
 
     const Image result = this->run(mosaic, wholeOf(mosaic), CfaRGGB);

@@ -61,9 +61,11 @@ Lanes<T> weighPairs(Samples<T> pairs, int evenWeight, int oddWeight) {
     }
 }
 
-// Y = (66 R + 129 G + 25 B + 128) >> 8, Cb = (-38 R - 74 G + 112 B + 128) >> 8, Cr = (112 R - 94 G - 18 B +
-// 128) >> 8, at both depths, with red and blue saturated first. The 16-bit Y is off by a constant, which no
-// distance sees.
+// At both depths, with red and blue saturated first:
+//     Y  = ( 66 R + 129 G +  25 B + 128) >> 8
+//     Cb = (-38 R -  74 G + 112 B + 128) >> 8
+//     Cr = (112 R -  94 G -  18 B + 128) >> 8
+// The 16-bit Y comes out off by a constant, which no distance sees.
 template <class T>
 Triple<Lanes<T>> toYCbCr(const Triple<Lanes<T>>& rgb) {
     // Green's partner is a 2, whose weight of 64 makes the rounding term.

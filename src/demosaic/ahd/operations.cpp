@@ -1,5 +1,4 @@
-// Adaptive homogeneity-directed demosaicing: the checks, and the walk that leads each tile through the
-// stages.
+// Adaptive homogeneity-directed demosaicing: the checks, and the walk of each tile through the stages.
 #include <cstdlib>
 
 #include "demosaic/ahd/candidates.hpp"

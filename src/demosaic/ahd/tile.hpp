@@ -1,8 +1,7 @@
 // The rows that the stages of AHD hand to one another, for a tile narrow enough to stay in the first cache.
 //
 // Arithmetic needs lanes twice as wide as a sample, so a lane stands for a pair of columns: one green site
-// and one red or blue. A vector of samples is a vector of such pairs, and each kind of site fills whole
-// vectors.
+// and one red or blue. Each kind of site then fills whole vectors, and no lane is computed for nothing.
 #pragma once
 
 #include "pixel/channels.hpp"

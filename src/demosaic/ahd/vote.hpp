@@ -10,8 +10,7 @@ namespace zmv::ahd {
 // candidate. The restarts are columns of the tile's output, or lie outside it.
 using Restarts = std::array<i64, 2>;
 
-// The tied pixels whose run of ties follows a vertical choice. Adding 1 at the start of a run clears all of
-// it.
+// The tied pixels whose run follows a vertical choice. Adding 1 at the start of a run clears all of it.
 constexpr Mask tiesAfter(Mask chosen, bool chosenBefore, Mask tied) {
     return tied & ~(tied + (tied & (chosen << 1 | Mask{chosenBefore})));
 }
