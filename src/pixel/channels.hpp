@@ -62,26 +62,41 @@ V pickSamples(const std::array<U8x64, N>& run) {
     return lanes;
 }
 
+// Byte 2i from `even` and byte 2i + 1 from `odd`.
+inline U8x64 alternateBytes(U8x64 even, U8x64 odd) {
+    constexpr Mask oddBytes = lanesWhere([](int i) { return i % 2 == 1; });
+    return select(oddBytes, odd, even);
+}
+
+inline U8x64 swapAdjacentBytes(U8x64 bytes) {
+    constexpr ByteMap map = laneMap<u8>([](int i) { return i ^ 1; });
+    return rearrange<map>(bytes);
+}
+
 // Channel `Channel` of a run of pixels of `Stride` samples each.
 template <class V, class T, int Stride, int Channel, std::size_t N>
 V pickChannel(const std::array<U8x64, N>& run) {
     if constexpr (laneCount<V> == 64 && Stride == 3) {
-        // Quarter q of the three vectors first gets the 48 bytes of pixels 16q to 16q + 15.
-        const auto grouped = arrayOf<3>([&](auto part) {
-            constexpr int first = part;
-            constexpr ByteMap map = laneMap<u64>([](int i) { return (i / 2 * 3 + first) * 2 + i % 2; });
-            return rearrange<map>(run);
-        });
-        constexpr ByteMap map = laneMap<u8>([](int i) {
-            const int byte = i % 16 * 3 + Channel;
-            return byte / 16 * vectorBytes + i / 16 * 16 + byte % 16;
-        });
-        return as<V>(rearrange<map>(grouped));
+        // Two pixels are the three words (R0 G0) (B0 R1) (G1 B1), and whole words are cheap to move.
+        constexpr ByteMap first = laneMap<u16>([](int pair) { return 3 * pair + Channel / 2; });
+        constexpr ByteMap second = laneMap<u16>([](int pair) { return 3 * pair + (3 + Channel) / 2; });
+        const U8x64 even = rearrange<first>(run);
+        const U8x64 odd = rearrange<second>(run);
+        return as<V>(Channel == 1 ? swapAdjacentBytes(alternateBytes(odd, even)) : alternateBytes(even, odd));
+    } else if constexpr (laneCount<V> == 64 && Stride == 2) {
+        // Each quarter first sorts its eight pixels by channel.
+        constexpr ByteMap sort = laneMap<u8>([](int i) { return i / 16 * 16 + i % 8 * 2 + i % 16 / 8; });
+        constexpr ByteMap map = laneMap<u64>([](int i) { return 2 * i + Channel; });
+        return as<V>(rearrange<map>(rearrange<sort>(run[0]), rearrange<sort>(run[1])));
     } else if constexpr (laneCount<V> == 64 && Stride == 4) {
-        // Each quarter first sorts its four pixels by channel.
+        // Each quarter first sorts its four pixels by channel; then each half of the run gathers two
+        // channels.
         constexpr ByteMap sort = laneMap<u8>([](int i) { return i / 16 * 16 + i % 4 * 4 + i % 16 / 4; });
-        constexpr ByteMap map = laneMap<u32>([](int i) { return 4 * i + Channel; });
-        return as<V>(rearrange<map>(arrayOf<4>([&](int i) { return rearrange<sort>(run[i]); })));
+        constexpr ByteMap two = laneMap<u32>([](int i) { return i % 8 * 4 + Channel / 2 * 2 + i / 8; });
+        constexpr ByteMap one = laneMap<u64>([](int i) { return i / 4 * 8 + Channel % 2 * 4 + i % 4; });
+        return as<V>(rearrange<one>(arrayOf<2>([&](int half) {
+            return rearrange<two>(rearrange<sort>(run[2 * half]), rearrange<sort>(run[2 * half + 1]));
+        })));
     } else {
         constexpr ByteMap map = sampleMap<V, T>([](int i) { return i * Stride + Channel; });
         return pickSamples<V, T, map>(run);
@@ -117,7 +132,27 @@ auto mergeChannels(const std::array<V, N>& channels) {
     constexpr int samples = laneCount<V> * Stride;
     constexpr int vectors = vectorsFor(samples * bytesOf<T>);
     const auto packed = packChannels<T>(channels);
-    if constexpr (sizeof(T) == 1 && Stride == 3) {
+    if constexpr (laneCount<V> == 64 && Stride == 3) {
+        // The way of pickChannel, backwards.
+        const U8x64 middle = swapAdjacentBytes(packed[1]);
+        const std::array words{alternateBytes(packed[0], middle), alternateBytes(packed[2], packed[0]),
+                               alternateBytes(middle, packed[2])};
+        return arrayOf<3>([&](auto part) {
+            constexpr int first = part * 32;
+            constexpr ByteMap map =
+                laneMap<u16>([](int i) { return (first + i) % 3 * 32 + (first + i) / 3; });
+            return rearrange<map>(words);
+        });
+    } else if constexpr (laneCount<V> == 64 && Stride == 4 && N >= 3) {
+        // Pixels first go to the quarter from which two rounds of interleaving put them in order.
+        constexpr ByteMap transpose = laneMap<u32>([](int i) { return i % 4 * 4 + i / 4; });
+        const auto spread = arrayOf<N>([&](int i) { return rearrange<transpose>(packed[i]); });
+        const auto low = [&](int a, int b) { return as<U16x32>(interleaveLow(spread[a], spread[b])); };
+        const auto high = [&](int a, int b) { return as<U16x32>(interleaveHigh(spread[a], spread[b])); };
+        return plan::asBytes(std::array{
+            interleaveLow(low(0, 1), low(2, N - 1)), interleaveHigh(low(0, 1), low(2, N - 1)),
+            interleaveLow(high(0, 1), high(2, N - 1)), interleaveHigh(high(0, 1), high(2, N - 1))});
+    } else if constexpr (sizeof(T) == 1 && Stride == 3) {
         // Each quarter interleaves its own pixels, spilling into further vectors; then the pieces close up.
         constexpr int perQuarter = samples / 4;
         const auto pieces = arrayOf<vectors>([&](auto part) {

@@ -46,4 +46,15 @@ Triple<V> readPixels(Packed422<T, Order> row, Block block) {
     });
 }
 
+// Writes from lanes that each stand for a pair. An odd count of pixels ends in the first two bytes of a pair.
+template <PairOrder Order, class V>
+void writePairs(Packed422<u8, Order> row, Block block, V firstY, V secondY, V cb, V cr) {
+    const auto bytes = arrayOf<4>([&](int i) {
+        if (i == Order.cb) return cb;
+        if (i == Order.cr) return cr;
+        return i == Order.y ? firstY : secondY;
+    });
+    storeRun<4 * laneCount<V>>(row.origin + 2 * block.x, mergeChannels<u8, 4>(bytes), 2 * block.count);
+}
+
 }  // namespace zmv
