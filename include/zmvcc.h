@@ -31,6 +31,8 @@
 #include "zmvcc/types.h"
 #include "zmvcc/version.h"
 #include "zmvcc/video_forward.h"
+#include "zmvcc/video_inverse.h"
+#include "zmvcc/video_yuv.h"
 #include "zmvcc/ycocg.h"
 
 #endif

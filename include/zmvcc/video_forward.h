@@ -1,6 +1,6 @@
 /**
  * @file
- * RGB and BGR to the video colour spaces.
+ * RGB and BGR to YCbCr after BT.601 and BT.709.
  */
 #ifndef ZMVCC_VIDEO_FORWARD_H
 #define ZMVCC_VIDEO_FORWARD_H
@@ -20,10 +20,11 @@ extern "C" {
  *     Cb = -0.148 R - 0.291 G + 0.439 B + 128
  *     Cr =  0.439 R - 0.368 G - 0.071 B + 128
  *
- * The last `width % 16` pixels of a row are computed with more precision than the others, so one colour can
- * come out 1 apart in the two places. Planes share one step.
+ * The last `width % 16` pixels of a row (`width % 8` from planes) are computed with more precision than the
+ * others, so one colour can come out 1 apart in the two places. Planes share one step.
  *
- * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a width or height below 1.
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
+ * 1 or than it states.
  * @{
  */
 
@@ -42,6 +43,234 @@ ZmvStatus zmviRGBToYCbCr_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* con
 /** R G B A pixels to the planes Y, Cb, Cr. */
 ZmvStatus zmviRGBToYCbCr_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], int dstStep,
                                    RoiSize roiSize);
+
+/** The planes R, G, B to the planes Y, Cb, Cr. Checks the size before the planes. */
+ZmvStatus zmviRGBToYCbCr_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3],
+                                int dstStep, RoiSize roiSize);
+
+/** @} */
+
+/**
+ * @defgroup bt601Forward422 RGB to BT.601 YCbCr 4:2:2
+ *
+ * The matrix of @ref bt601Forward444, with the chroma of each pair's mean colour. The last few pixels of a
+ * row are computed with more precision than the others, so one colour can come out 1 apart in the two
+ * places. A source's alpha is ignored.
+ *
+ * An odd width draws no warning. A packed row takes `2 * width` bytes: an odd last pixel has only the first
+ * two bytes of a pair, with chroma of its own. Chroma planes have `width / 2` samples a row, rounded down,
+ * so there an odd last pixel gets only its luma.
+ *
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
+ * 1 or than it states, then #NullPointerError for a null array of steps.
+ * @{
+ */
+
+/** B G R A pixels to packed Y0 Cb Y1 Cr. The smallest region is 2 x 1. */
+ZmvStatus zmviBGRToYCbCr422_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                      RoiSize roiSize);
+
+/** B G R pixels to packed Y0 Cb Y1 Cr. The smallest region is 2 x 1. */
+ZmvStatus zmviBGRToYCbCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                     RoiSize roiSize);
+
+/** R G B pixels to packed Y0 Cb Y1 Cr. */
+ZmvStatus zmviRGBToYCbCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                     RoiSize roiSize);
+
+/** R G B pixels to packed Y0 Cr Y1 Cb. */
+ZmvStatus zmviRGBToYCrCb422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                     RoiSize roiSize);
+
+/** B G R A pixels to packed Cb Y0 Cr Y1. */
+ZmvStatus zmviBGRToCbYCr422_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                      RoiSize roiSize);
+
+/** B G R A pixels to the 4:2:2 planes Y, Cb, Cr. The smallest region is 2 x 1. */
+ZmvStatus zmviBGRToYCbCr422_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                      const int dstStep[3], RoiSize roiSize);
+
+/** B G R pixels to the 4:2:2 planes Y, Cb, Cr. The smallest region is 2 x 1. */
+ZmvStatus zmviBGRToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                     const int dstStep[3], RoiSize roiSize);
+
+/** R G B pixels to the 4:2:2 planes Y, Cb, Cr. The smallest region is 2 x 1. */
+ZmvStatus zmviRGBToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                     const int dstStep[3], RoiSize roiSize);
+
+/** The planes R, G, B to packed Y0 Cb Y1 Cr. Checks the size before the planes. */
+ZmvStatus zmviRGBToYCbCr422_8u_P3C2R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep,
+                                     RoiSize roiSize);
+
+/** The planes R, G, B to packed Y0 Cr Y1 Cb. Checks the size before the planes. */
+ZmvStatus zmviRGBToYCrCb422_8u_P3C2R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep,
+                                     RoiSize roiSize);
+
+/** @} */
+
+/**
+ * @defgroup bt601ForwardFiltered RGB to BT.601 YCbCr 4:2:2 with filtered chroma
+ *
+ * The matrix of @ref bt601Forward444. A pair's chroma is half that of its first pixel and a quarter each of
+ * the pixels on both sides. The pixel before a row counts as grey, so the first pair of every row is drawn
+ * toward 128. A packed row takes `2 * width` bytes: an odd last pixel has only the first two bytes of a
+ * pair, with unfiltered chroma of its own.
+ *
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
+ * 1 or than it states.
+ * @{
+ */
+
+/** R G B pixels to packed Cb Y0 Cr Y1. */
+ZmvStatus zmviRGBToCbYCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                     RoiSize roiSize);
+
+/** R G B pixels to packed Cb Y0 Cr Y1. Each sample first goes through the BT.709 transfer curve. */
+ZmvStatus zmviRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                          RoiSize roiSize);
+
+/** @} */
+
+/**
+ * @defgroup bt601Forward420 RGB to BT.601 YCbCr 4:2:0 and 4:1:1
+ *
+ * The matrix of @ref bt601Forward444, with the chroma of the mean colour of 2 x 2 pixels (4:2:0) or of four
+ * in a row (4:1:1). The last few pixels of a row are computed with more precision than the others, so one
+ * colour can come out 1 apart in the two places. A source's alpha is ignored.
+ *
+ * Pixels beyond the last whole group, in either direction, get neither luma nor chroma, and the status is
+ * then #SizeNotMultipleWarning.
+ *
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
+ * 1 or than it states, then #NullPointerError for a null array of steps.
+ * @{
+ */
+
+/** B G R pixels to the 4:2:0 planes Y, Cb, Cr. The smallest region is 2 x 2. */
+ZmvStatus zmviBGRToYCbCr420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                     const int dstStep[3], RoiSize roiSize);
+
+/** B G R pixels to the 4:2:0 planes Y, Cr, Cb. The smallest region is 2 x 2. */
+ZmvStatus zmviBGRToYCrCb420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                     const int dstStep[3], RoiSize roiSize);
+
+/** B G R A pixels to the 4:2:0 planes Y, Cb, Cr. The smallest region is 2 x 2. */
+ZmvStatus zmviBGRToYCbCr420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                      const int dstStep[3], RoiSize roiSize);
+
+/** B G R A pixels to the 4:2:0 planes Y, Cr, Cb. The smallest region is 2 x 2. */
+ZmvStatus zmviBGRToYCrCb420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                      const int dstStep[3], RoiSize roiSize);
+
+/** R G B A pixels to the 4:2:0 planes Y, Cr, Cb. The smallest region is 2 x 2. */
+ZmvStatus zmviRGBToYCrCb420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                      const int dstStep[3], RoiSize roiSize);
+
+/** R G B pixels to the 4:2:0 planes Y, Cb, Cr. Checks the size before the planes. */
+ZmvStatus zmviRGBToYCbCr420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                     const int dstStep[3], RoiSize roiSize);
+
+/** B G R pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. */
+ZmvStatus zmviBGRToYCbCr420_8u_C3P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
+                                     uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
+
+/** B G R A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. */
+ZmvStatus zmviBGRToYCbCr420_8u_AC4P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
+                                      uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
+
+/** R G B A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. */
+ZmvStatus zmviRGBToYCbCr420_8u_C4P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
+                                     uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
+
+/** R G B pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. Every result is rounded down. */
+ZmvStatus zmviRGBToYCbCr420_8u_C3P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
+                                     uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
+
+/** B G R pixels to the 4:1:1 planes Y, Cb, Cr. The smallest region is 4 x 1. */
+ZmvStatus zmviBGRToYCbCr411_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                     const int dstStep[3], RoiSize roiSize);
+
+/** B G R A pixels to the 4:1:1 planes Y, Cb, Cr. The smallest region is 4 x 1. */
+ZmvStatus zmviBGRToYCbCr411_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                      const int dstStep[3], RoiSize roiSize);
+
+/** @} */
+
+/**
+ * @defgroup bt709CscForward BGR to studio-range BT.709 YCbCr
+ *
+ * Y lies in 16 to 235, and Cb and Cr, those of the mean colour of 2 x 2 pixels, in 16 to 240:
+ *
+ *     Y  =  0.183 R + 0.614 G + 0.062 B +  16
+ *     Cb = -0.101 R - 0.338 G + 0.439 B + 128
+ *     Cr =  0.439 R - 0.399 G - 0.040 B + 128
+ *
+ * The last few pixels of a row are computed with more precision than the others, so one colour can come out
+ * 1 apart in the two places. A source's alpha is ignored. An odd last column or row of 4:2:0 is left as it
+ * was, and the status is then #SizeNotMultipleWarning.
+ *
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
+ * 1 or than it states, then #NullPointerError for a null array of steps.
+ * @{
+ */
+
+/** B G R pixels to the 4:2:0 planes Y, Cb, Cr. The smallest region is 2 x 2. */
+ZmvStatus zmviBGRToYCbCr420_709CSC_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                            const int dstStep[3], RoiSize roiSize);
+
+/** B G R pixels to the 4:2:0 planes Y, Cr, Cb. The smallest region is 2 x 2. */
+ZmvStatus zmviBGRToYCrCb420_709CSC_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                            const int dstStep[3], RoiSize roiSize);
+
+/** B G R A pixels to the 4:2:0 planes Y, Cb, Cr. The smallest region is 2 x 2. */
+ZmvStatus zmviBGRToYCbCr420_709CSC_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                             const int dstStep[3], RoiSize roiSize);
+
+/** B G R A pixels to the 4:2:0 planes Y, Cr, Cb. The smallest region is 2 x 2. */
+ZmvStatus zmviBGRToYCrCb420_709CSC_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                             const int dstStep[3], RoiSize roiSize);
+
+/** B G R pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. The smallest region is 2 x 2. */
+ZmvStatus zmviBGRToYCbCr420_709CSC_8u_C3P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
+                                            uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
+
+/** B G R A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. The smallest region is 2 x 2. */
+ZmvStatus zmviBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
+                                             uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
+
+/** @} */
+
+/**
+ * @defgroup bt709HdtvForward BGR to BT.709 YCbCr with full-range luma
+ *
+ * Chroma is that of the mean colour of the pixels that share it. Every result is limited to 1 to 254, so
+ * black has a Y of 1 and white of 254:
+ *
+ *     Y  =  0.213 R + 0.715 G + 0.072 B
+ *     Cb = -0.117 R - 0.394 G + 0.511 B + 128
+ *     Cr =  0.511 R - 0.464 G - 0.047 B + 128
+ *
+ * The last few pixels of a row are computed with more precision than the others, so one colour can come out
+ * 1 apart in the two places. A source's alpha is ignored. An odd last column or row of 4:2:0 is left as it
+ * was, and the status is then #SizeNotMultipleWarning. A packed row takes `2 * width` bytes: an odd last
+ * pixel has only the first two bytes of a pair, with a Cb of its own.
+ *
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
+ * 1 or than it states, then #NullPointerError for a null array of steps.
+ * @{
+ */
+
+/** B G R A pixels to the 4:2:0 planes Y, Cb, Cr. The smallest region is 2 x 2. */
+ZmvStatus zmviBGRToYCbCr420_709HDTV_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                              const int dstStep[3], RoiSize roiSize);
+
+/** B G R pixels to packed Cb Y0 Cr Y1. */
+ZmvStatus zmviBGRToCbYCr422_709HDTV_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                             RoiSize roiSize);
+
+/** B G R A pixels to packed Cb Y0 Cr Y1. */
+ZmvStatus zmviBGRToCbYCr422_709HDTV_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                              RoiSize roiSize);
 
 /** @} */
 
