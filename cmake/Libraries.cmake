@@ -21,6 +21,13 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT ZMV_PORTABLE)
     # Clang's `flatten` reaches only one call deep; this inlines the rest of a kernel.
     target_compile_options(zmv_objects PRIVATE "SHELL:-mllvm -inline-threshold=5000")
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The video kernels have many constants. GCC would broadcast some anew from a general register in every
+    # step of a loop; this has it load them, which takes no vector pipe.
+    set(video_sources ${sources})
+    list(FILTER video_sources INCLUDE REGEX "/src/video/[^/]*$")
+    set_source_files_properties(${video_sources} PROPERTIES COMPILE_OPTIONS -mtune-ctrl=^inter_unit_moves_to_vec)
+endif()
 
 set(export_list ${PROJECT_SOURCE_DIR}/src/frame/exports.def)
 set(version_script ${PROJECT_BINARY_DIR}/zmvCC.map)

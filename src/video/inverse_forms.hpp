@@ -61,16 +61,16 @@ Triple<I16x32> toRgb(const Luma& y, const Cb& cb, const Cr& cr) {
                 exactSum<WeightedSum<3>{{m.y, m.blueCb, 0}, Form.addends[2], Form.shift}>(values)};
     } else {
         constexpr int bits = Form.productShift;
-        constexpr Products rule = Form.products;
         constexpr i16 common = Form.addends[0] == Form.addends[1] ? Form.addends[0] : 0;
+        constexpr auto own = [](int channel) { return static_cast<i16>(Form.addends[channel] - common); };
+        constexpr int sign = Form.products == Products::floored ? 1 : -1;
         const I16x32 luma = product<m.y, bits>(y) + common;
-        const Triple<I16x32> chroma{product<m.redCr, bits>(cr),
-                                    product<m.greenCb, bits, rule>(cb) + product<m.greenCr, bits, rule>(cr),
-                                    product<m.blueCb, bits>(cb)};
-        return arrayOf<3>([&](auto i) {
-            constexpr i16 own = Form.addends[i] - common;
-            return (luma + (chroma[i] + own)) >> Form.shift;
-        });
+        const I16x32 red = product<m.redCr, bits>(cr) + own(0);
+        const I16x32 green =
+            product<sign * m.greenCb, bits>(cb) + product<sign * m.greenCr, bits>(cr) + i16{sign * own(1)};
+        const I16x32 blue = product<m.blueCb, bits>(cb) + own(2);
+        return {(luma + red) >> Form.shift, (sign > 0 ? luma + green : luma - green) >> Form.shift,
+                (luma + blue) >> Form.shift};
     }
 }
 

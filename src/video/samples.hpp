@@ -104,7 +104,8 @@ inline U8x64 joinBytes(I16x32 even, I16x32 odd) {
 // The chroma samples of a block of pixels, `Pixels` to a sample. A sample that is only begun counts.
 template <int Pixels>
 Block chromaOf(Block block) {
-    return {block.x / Pixels, (block.count + Pixels - 1) / Pixels, block.last};
+    constexpr int bits = Pixels / 2;  // log2 of 2 or 4
+    return {block.x >> bits, (block.count + Pixels - 1) >> bits, block.last};
 }
 
 }  // namespace zmv::video
