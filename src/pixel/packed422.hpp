@@ -57,4 +57,50 @@ void writePairs(Packed422<u8, Order> row, Block block, V firstY, V secondY, V cb
     storeRun<4 * laneCount<V>>(row.origin + 2 * block.x, mergeChannels<u8, 4>(bytes), 2 * block.count);
 }
 
+// Up to 64 pixels as the bytes of two planes: luma, and pairs of Cb and Cr.
+struct LumaAndChroma {
+    U8x64 luma;
+    U8x64 chroma;
+};
+
+// Takes apart a run of pairs. Each quarter first sorts its own into eight bytes of luma and eight of chroma.
+template <PairOrder Order>
+LumaAndChroma splitPairs(const std::array<U8x64, 2>& run) {
+    constexpr ByteMap sort = laneMap<u8>([](int i) {
+        const int pixel = i / 16 * 8 + i % 8;
+        return Order.byteOf(i % 16 < 8 ? 0 : 1 + i % 2, pixel);
+    });
+    constexpr ByteMap luma = laneMap<u64>([](int i) { return 2 * i; });
+    constexpr ByteMap chroma = laneMap<u64>([](int i) { return 2 * i + 1; });
+    const std::array sorted{rearrange<sort>(run[0]), rearrange<sort>(run[1])};
+    return {rearrange<luma>(sorted), rearrange<chroma>(sorted)};
+}
+
+// The block holds whole pairs.
+template <class T, PairOrder Order>
+LumaAndChroma readLumaAndChroma(Packed422<T, Order> row, Block block) {
+    return splitPairs<Order>(loadRun<2 * vectorBytes>(row.origin + 2 * block.x, 2 * block.count));
+}
+
+// Reads nothing past the last luma byte of the row, so the width may be odd.
+template <class T, PairOrder Order>
+U8x64 readLuma(Packed422<T, Order> row, Block block) {
+    const int bytes = 2 * block.count - (block.last ? 1 - Order.y : 0);
+    return splitPairs<Order>(loadRun<2 * vectorBytes>(row.origin + 2 * block.x, bytes)).luma;
+}
+
+// The block holds whole pairs.
+template <PairOrder Order>
+void writeLumaAndChroma(Packed422<u8, Order> row, Block block, LumaAndChroma samples) {
+    const auto run = arrayOf<2>([&](auto half) {
+        constexpr int firstPixel = 32 * half;
+        constexpr ByteMap map = laneMap<u8>([](int i) {
+            if (i % 2 == Order.y) return firstPixel + i / 2;
+            return vectorBytes + firstPixel + i / 4 * 2 + (i % 4 == Order.cb ? 0 : 1);
+        });
+        return rearrange<map>(samples.luma, samples.chroma);
+    });
+    storeRun<2 * vectorBytes>(row.origin + 2 * block.x, run, 2 * block.count);
+}
+
 }  // namespace zmv
