@@ -26,6 +26,8 @@
 #ifndef ZMVCC_H
 #define ZMVCC_H
 
+#include "zmvcc/chroma.h"
+#include "zmvcc/chroma_filters.h"
 #include "zmvcc/demosaic.h"
 #include "zmvcc/demosaic_ahd.h"
 #include "zmvcc/types.h"
