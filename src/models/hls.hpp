@@ -1,0 +1,44 @@
+// The steps that the RGB and the BGR forms of HLS share. Each form has its own rounding.
+#pragma once
+
+#include "models/hue.hpp"
+
+namespace zmv::models {
+
+// The hue in degrees is `primary + 60 * lean / (most - least)`.
+struct HueParts {
+    F32x32 primary;
+    F32x32 lean;
+};
+
+// In a tie, red goes before green and green before blue.
+inline HueParts huePartsOf(const Triple<F32x32>& rgb, F32x32 most) {
+    const auto [r, g, b] = rgb;
+    const MaskPair red = equal(r, most);
+    const MaskPair green = equal(g, most);
+    return {select(red, 0, select(green, F32x32{120}, 240)), select(red, g - b, select(green, b - r, r - g))};
+}
+
+inline F32x32 hueByDivision(HueParts hue, F32x32 range) {
+    return wrapNegative(hue.lean * 60 / range + hue.primary, 360);
+}
+
+// The range of a fully saturated colour whose extremes have this sum, but never 0.
+template <class T>
+F32x32 widestRange(F32x32 sum) {
+    return max(min(sum, 2 * fullScale<T> - sum), 1);
+}
+
+// Brings an angle above 360 degrees back by one turn.
+inline F32x32 wrapExcess(F32x32 angle) {
+    return select(less(360, angle), angle - 360, angle);
+}
+
+// A channel rises from its least to its most over the first 60 degrees, and falls back from 180 to 240.
+// This is how far up either slope an angle lies, and 60 or more between them. It serves the angles of integer
+// codes, which are never negative and never meet 60 or 180.
+inline F32x32 climbAt(F32x32 angle) {
+    return min(angle, max(240 - angle, 0));
+}
+
+}  // namespace zmv::models
