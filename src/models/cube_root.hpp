@@ -24,9 +24,10 @@ struct RootStart {
 // Permutes of words serve 32 lanes at once, much faster than gathers, and no index can leave the table.
 inline F32x32 lookUp(const SplitFloats& table, U16x32 index) {
     const Mask early = less(index, splat<U16x32>(64));
+    const Mask late = less(splat<U16x32>(63), index);
     const auto words = [&](const u16* entries) {
         const auto part = [&](int i) { return load<U16x32>(entries + 32 * i); };
-        return permuteWhere(~early, part(2), part(3), permuteWhere(early, part(0), part(1), index));
+        return permuteWhere(late, part(2), part(3), permuteWhere(early, part(0), part(1), index));
     };
     const I32x32 bits = joinWords(words(table.lower), words(table.upper));
     return {as<F32x16>(bits.low), as<F32x16>(bits.high)};

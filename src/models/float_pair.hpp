@@ -92,15 +92,13 @@ inline F32x32 floatsOf(F32x32 floats) {
 // `formula` of the lanes of the operands, in double precision, with its results converted to lanes of To.
 template <class To, class Formula, std::same_as<F32x16>... Operand>
 To inDoubles(Formula formula, Operand... operands) {
-    using Half = Vector<Lane<To>, 8>;
-    const auto doublesAt = [](F32x16 v, auto first) {
-        constexpr int i = first;
-        return convertLanes<F64x8>(
-            __builtin_shufflevector(v, v, i, i + 1, i + 2, i + 3, i + 4, i + 5, i + 6, i + 7));
+    using Doubles = Vector<f64, 16>;
+    using Halves = std::array<F64x8, 2>;
+    const auto apply = [&](const auto&... halves) {
+        return Halves{formula(halves[0]...), formula(halves[1]...)};
     };
-    const auto low = convertLanes<Half>(formula(doublesAt(operands, std::integral_constant<int, 0>{})...));
-    const auto high = convertLanes<Half>(formula(doublesAt(operands, std::integral_constant<int, 8>{})...));
-    return __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const Halves results = apply(__builtin_bit_cast(Halves, __builtin_convertvector(operands, Doubles))...);
+    return __builtin_convertvector(__builtin_bit_cast(Doubles, results), To);
 }
 
 }  // namespace zmv::models

@@ -47,9 +47,9 @@ Pixels<T> q5_innerHLSToRGB(const Pixels<T>& hls) {
     };
     // Green's falling slope is measured from the hue before it is rounded.
     const F32x32 hue = hCode * degrees;
-    return rounded<T>({channel(climbAt(wrapExcess(fma(hCode, degrees, 120)))),
+    return rounded<T>({channel(redClimbAt(fma(hCode, degrees, 120))),
                        channel(min(hue, select(less(hue, 240), fma(hCode, -degrees, 240), 0))),
-                       channel(climbAt(wrapNegative(fma(hCode, degrees, -120), 360)))});
+                       channel(climbAt(fma(hCode, degrees, -120)))});
 }
 
 template <>
@@ -64,7 +64,9 @@ Pixels<f32> q5_innerHLSToRGB<f32>(const Pixels<f32>& hls) {
     };
     // Gray has no hue, so not even an infinite one may spoil it.
     const F32x32 hue = select(equal(s, 0), 0, h * 360);
-    return {channel(wrapExcess(hue + 120)), channel(hue), channel(wrapNegative(hue - 120, 360))};
+    const F32x32 red = hue + 120;
+    return {channel(select(less(360, red), red - 360, red)), channel(hue),
+            channel(wrapNegative(hue - 120, 360))};
 }
 
 }  // namespace

@@ -29,16 +29,16 @@ F32x32 widestRange(F32x32 sum) {
     return max(min(sum, 2 * fullScale<T> - sum), 1);
 }
 
-// Brings an angle above 360 degrees back by one turn.
-inline F32x32 wrapExcess(F32x32 angle) {
-    return select(less(360, angle), angle - 360, angle);
+// A channel rises from its least to its most over the first 60 degrees, and falls back from 180 to 240.
+// This is how far up either slope an angle lies: 60 or more between them, and 0 beyond them. It serves the
+// angles of integer codes, which never meet 60 or 180.
+inline F32x32 climbAt(F32x32 angle) {
+    return max(min(angle, 240 - angle), 0);
 }
 
-// A channel rises from its least to its most over the first 60 degrees, and falls back from 180 to 240.
-// This is how far up either slope an angle lies, and 60 or more between them. It serves the angles of integer
-// codes, which are never negative and never meet 60 or 180.
-inline F32x32 climbAt(F32x32 angle) {
-    return min(angle, max(240 - angle, 0));
+// The same for red, whose angle runs from 120 into a second turn.
+inline F32x32 redClimbAt(F32x32 angle) {
+    return max(max(240 - angle, angle - 360), 0);
 }
 
 }  // namespace zmv::models

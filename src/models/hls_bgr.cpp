@@ -23,13 +23,12 @@ Pixels<u8> q5_ownpi_HLSToBGR(const Pixels<u8>& hls) {
     const F32x32 s = sCode * (1.0F / 255);
     const F32x32 most = select(lessOrEqual(l, 0.5F), l + l * s, l + s - l * s);
     const F32x32 least = fma(l, 2, -most);  // the product is exact
-    const auto channel = [&](F32x32 angle) {
-        const F32x32 climb = climbAt(angle);
+    const auto channel = [&](F32x32 climb) {
         return select(less(climb, 60), climb * sextantsPerDegree * (most - least) + least, most) * 255;
     };
     const F32x32 hue = hCode * degreesPerCode<u8>;
     return truncated<u8>(
-        {channel(wrapNegative(hue - 120, 360)), channel(hue), channel(wrapExcess(hue + 120))});
+        {channel(climbAt(hue - 120)), channel(climbAt(hue)), channel(redClimbAt(hue + 120))});
 }
 
 template <auto Convert>

@@ -31,19 +31,27 @@ auto relativeXyz(const Pixels<T>& rgb) {
 }
 
 template <class T, class V>
-V cubeRoot(V t) {
-    if constexpr (OneOf<T, u8>) return rootOfFourTerms(startRoot(t));
-    if constexpr (OneOf<T, u16>) return rootOfEightTerms(startRoot(t), 0.0190012F, -0.0158343F);
-    if constexpr (OneOf<T, f32>) return rootOfEightTerms(startRoot(t));
-    if constexpr (OneOf<T, f64>) return q5__my512_cbrt53_pd(max(t, splat<V>(LabLinearThreshold)));
+Triple<V> cubeRoots(const Triple<V>& xyz) {
+    if constexpr (OneOf<T, f64>) {
+        return arrayOf<3>(
+            [&](int i) { return q5__my512_cbrt53_pd(max(xyz[i], splat<V>(LabLinearThreshold))); });
+    } else {
+        // All look-ups come first, so that their waits overlap.
+        const auto starts = arrayOf<3>([&](int i) { return startRoot(xyz[i]); });
+        return arrayOf<3>([&](int i) {
+            if constexpr (OneOf<T, u8>) return rootOfFourTerms(starts[i]);
+            if constexpr (OneOf<T, u16>) return rootOfEightTerms(starts[i], 0.0190012F, -0.0158343F);
+            if constexpr (OneOf<T, f32>) return rootOfEightTerms(starts[i]);
+        });
+    }
 }
 
 template <class T>
 Pixels<T> q5_innerRGBToLab(const Pixels<T>& rgb) {
     const auto xyz = relativeXyz<T>(rgb);
-    const auto [fx, fy, fz] = arrayOf<3>([&](int i) {
-        return select(takesRoot(xyz[i]), cubeRoot<T>(xyz[i]), fma(xyz[i], 7.787F, Real<T>{16} / 116));
-    });
+    const auto roots = cubeRoots<T>(xyz);
+    const auto [fx, fy, fz] = arrayOf<3>(
+        [&](int i) { return select(takesRoot(xyz[i]), roots[i], fma(xyz[i], 7.787F, Real<T>{16} / 116)); });
     const auto l = lightness(takesRoot(xyz[1]), xyz[1], fy);
     if constexpr (std::is_floating_point_v<T>) {
         return {l, (fx - fy) * 500, (fy - fz) * 200};

@@ -1,4 +1,6 @@
 // CIE LUV to RGB. This divides: far outside the gamut v' is near zero, where an estimate could flip its sign.
+#include <limits>
+
 #include "frame/implementations.hpp"
 #include "models/lightness.hpp"
 #include "models/matrices.hpp"
@@ -10,6 +12,15 @@ namespace {
 
 // A lightness below this is black. It is also what moves v' away from zero.
 constexpr f32 tiny = 9e-5F;
+
+// value * Factor / Divisor, rounded once, without the divider. The two parts of the ratio hold 48 bits, and
+// no quotient by a divisor of 16 bits comes that near to a tie. Not for infinite or subnormal values.
+template <int Factor, int Divisor>
+F32x32 timesRatio(F32x32 value) {
+    constexpr f64 ratio = f64{Factor} / Divisor;
+    constexpr auto head = static_cast<f32>(ratio);
+    return fma(value, head, value * static_cast<f32>(ratio - head));
+}
 
 // In units of the codes of T, for a lightness that is 0 or at least `tiny`.
 template <class T>
@@ -28,14 +39,16 @@ Triple<F32x32> xyzOfLuv(F32x32 l, F32x32 u, F32x32 v) {
 
     const F32x32 s = y / vPrime;
     const F32x32 x = uPrime * 2.25F * s;
-    return {x, y, OneOf<T, u8> ? fma(y, -5, fma(s, 3, x / -3)) : fma(s, 3, -fma(y, 5, x / 3))};
+    const F32x32 third = std::is_integral_v<T> ? timesRatio<1, 3>(x) : x / 3;
+    return {x, y, OneOf<T, u8> ? fma(y, -5, fma(s, 3, -third)) : fma(s, 3, -fma(y, 5, third))};
 }
 
 template <class T>
 Pixels<T> q5_innerLUVToRGB(const Pixels<T>& codes) {
-    constexpr f32 full = fullScale<T>;
+    constexpr int full = std::numeric_limits<T>::max();
     const auto [l, u, v] = floatsOf(codes);
-    const auto [x, y, z] = xyzOfLuv<T>(l * 100 / full, u * 354 / full - 134, v * 262 / full - 140);
+    const auto [x, y, z] =
+        xyzOfLuv<T>(timesRatio<100, full>(l), timesRatio<354, full>(u) - 134, timesRatio<262, full>(v) - 140);
 
     // Each sum starts from the half that rounds it, and that of blue ends in double precision.
     const auto& [red, green, blue] = XyzToRgbMatrix;
