@@ -267,6 +267,21 @@ inline F32x16 addInOrder(F32x16 a, F32x16 b) {
     return sum;
 }
 
+inline F32x16 multiplyInOrder(F32x16 a, F32x16 b) {
+    F32x16 product;
+    asm("vmulps %2, %1, %0" : "=v"(product) : "v"(a), "v"(b));
+    return product;
+}
+
+template <int Half>
+F64x8 toDoubles(F32x16 value) {
+    return _mm512_cvtps_pd(Half == 0 ? _mm512_castps512_ps256(value) : _mm512_extractf32x8_ps(value, 1));
+}
+
+inline F32x16 toFloats(F64x8 low, F64x8 high) {
+    return _mm512_insertf32x8(_mm512_castps256_ps512(_mm512_cvtpd_ps(low)), _mm512_cvtpd_ps(high), 1);
+}
+
 template <FloatVector V>
 V sqrt(V value) {
     if constexpr (OneOf<V, F32x16>) return _mm512_sqrt_ps(value);

@@ -251,6 +251,21 @@ inline F32x16 addInOrder(F32x16 a, F32x16 b) {
     return detail::eachLane<F32x16>([&](int i) { return a[i] + (std::isnan(a[i]) ? a[i] : b[i]); });
 }
 
+// The same for a * b.
+inline F32x16 multiplyInOrder(F32x16 a, F32x16 b) {
+    return detail::eachLane<F32x16>([&](int i) { return a[i] * (std::isnan(a[i]) ? a[i] : b[i]); });
+}
+
+// The first (0) or second (1) eight lanes.
+template <int Half>
+F64x8 toDoubles(F32x16 value) {
+    return detail::eachLane<F64x8>([&](int i) { return value[8 * Half + i]; });
+}
+
+inline F32x16 toFloats(F64x8 low, F64x8 high) {
+    return detail::eachLane<F32x16>([&](int i) { return i < 8 ? low[i] : high[i - 8]; });
+}
+
 template <FloatVector V>
 V sqrt(V value) {
     return detail::eachLane<V>([&](int i) { return std::sqrt(value[i]); });

@@ -113,6 +113,10 @@ TEST(Backends, AgreeOnFloatsInEveryRoundingMode) {
             EXPECT_SAME(floor, V);
         });
         EXPECT_SAME(addInOrder, F32x16, F32x16);
+        EXPECT_SAME(multiplyInOrder, F32x16, F32x16);
+        EXPECT_SAME(toDoubles<0>, F32x16);
+        EXPECT_SAME(toDoubles<1>, F32x16);
+        EXPECT_SAME(toFloats, F64x8, F64x8);
         EXPECT_SAME(roundToInt, F32x16);
         EXPECT_SAME(truncateToInt, F32x16);
     }
