@@ -1,0 +1,48 @@
+/**
+ * @file
+ * Floating-point images scaled to 8 bits.
+ */
+#ifndef ZMVCC_TONE_MAP_H
+#define ZMVCC_TONE_MAP_H
+
+#include "types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/**
+ * @defgroup toneMap Tone maps
+ *
+ * Each sample is multiplied by 255 over a statistic of the region, truncated, and clamped to 0 to 255. NaN
+ * gives 0. If the statistic is NaN or lies from 0 to 2^-126, the destination is filled with 0.
+ *
+ * The destination may overlap the source. Pixels are converted in order, so `pDst` may be `pSrc` as long as
+ * its rows advance no faster.
+ *
+ * Each returns #NullPointerError for a null pointer, then #SizeError for a width or height below 1, then
+ * #NegativeStatisticWarning, with nothing written, for a statistic below 0.
+ * @{
+ */
+
+/**
+ * Scales by the maximum. The factor is rounded, so the maximum itself can give 254, as 7 does. Whether a NaN
+ * sample makes the maximum NaN, or hides the samples before it, depends on where it lies.
+ */
+ZmvStatus zmviToneMapLinear_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                      RoiSize roiSize);
+
+/**
+ * Scales by twice the mean. Rows of more than 16 pixels are summed in single precision, in an order that
+ * depends on their addresses, so a copy of the image elsewhere can give results 1 apart.
+ */
+ZmvStatus zmviToneMapMean_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                    RoiSize roiSize);
+
+/** @} */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,97 @@
+#include <cmath>
+
+#include "frame/statistics.hpp"
+#include "support/expectations.hpp"
+
+namespace zmv::test {
+namespace {
+
+constexpr auto linear = zmviToneMapLinear_32f8u_C1R;
+constexpr auto mean = zmviToneMapMean_32f8u_C1R;
+
+u8 scaled(f32 sample, f32 factor) {
+    const f32 product = sample * factor;
+    return product > 0 ? static_cast<u8>(std::min(product, 255.0F)) : 0;
+}
+
+TEST(ToneMap, GivesTheWorkedRows) {
+    constexpr u8 untouched = 99;
+    const struct {
+        decltype(linear) map;
+        std::vector<f32> samples;
+        std::vector<u8> bytes;
+        ZmvStatus status = NoError;
+    } cases[] = {
+        {linear, {3, 1.5F, -0.02F, -1e30F}, {255, 127, 0, 0}},
+        {linear, {7}, {254}},
+        {linear, {1e-37F, 0}, {255, 0}},  // the factor is infinite
+        {linear, {0x1p-126F, 0}, {0, 0}},
+        {linear, {INFINITY, 1}, {0, 0}},
+        {linear, {-1, -2}, {untouched, untouched}, NegativeStatisticWarning},
+        {mean, {1}, {127}},
+        {mean, {1e12F, -1e12F, 1.5F}, {255, 0, 255}},
+        {mean, {0x1p-126F}, {255}},
+        {mean, {0x1p-127F}, {0}},
+        {mean, {1, NAN}, {0, 0}},
+        {mean, {1, -2}, {untouched, untouched}, NegativeStatisticWarning},
+    };
+    for (const auto& each : cases) {
+        std::vector<u8> bytes(each.samples.size(), untouched);
+        const RoiSize size{static_cast<int>(bytes.size()), 1};
+        EXPECT_EQ(each.map(each.samples.data(), 0, bytes.data(), 0, size), each.status);
+        EXPECT_EQ(bytes, each.bytes) << "case " << &each - cases;
+    }
+}
+
+// The steps are no multiples of 4.
+TEST(ToneMap, ScalesByItsStatisticAtEveryWidth) {
+    const auto scalingBy = [](f32 (*factorOf)(const Call&)) {
+        return [=](Call& call) {
+            eachPixel([factor = factorOf(call)](const Pixel& pixel) {
+                return Pixel{1.0 * scaled(static_cast<f32>(pixel[0]), factor)};
+            })(call);
+        };
+    };
+    expectMatches(operation("ToneMapLinear_32f8u_C1R"), scalingBy([](const Call& call) {
+                      f32 maximum = 0;
+                      q5_zmviMax_32f_C1R(call.source[0].row<f32>(), call.source[0].step(), call.size,
+                                         &maximum);
+                      return 255 / maximum;
+                  }));
+    expectMatches(operation("ToneMapMean_32f8u_C1R"), scalingBy([](const Call& call) {
+                      f64 average = 0;
+                      q5_zmviMean_32f_C1R(call.source[0].row<f32>(), call.source[0].step(), call.size,
+                                          &average, sumInSingle);
+                      return static_cast<f32>(255 / (2 * average));
+                  }));
+}
+
+TEST(ToneMap, SumsWideRowsInSinglePrecision) {
+    // Added to 2^24, each 1 is lost: the mean is 0 in single precision, and would be positive in double.
+    alignas(64) std::array<f32, 32> samples{0x1p24F, -0x1p24F};
+    samples[16] = 1;
+    std::array<u8, 32> bytes{};
+    ASSERT_EQ(mean(samples.data(), 0, bytes.data(), 0, {32, 1}), NoError);
+    EXPECT_EQ(bytes[0], 0);
+}
+
+TEST(ToneMap, ConvertsPixelByPixelOverItsOwnSource) {
+    constexpr int width = 100;
+    constexpr int step = 4 * width;
+    for (const int lead : {-3, 0, 5, 200, step}) {
+        std::vector<f32> actual(4 * width);
+        for (int i = 0; i < 4 * width; ++i) actual[i] = static_cast<f32>(i % 17) / 16;
+        std::vector<f32> expected = actual;
+        for (int y = 0; y < 2; ++y) {
+            f32* row = &expected[(y + 1) * width];
+            for (int x = 0; x < width; ++x) reinterpret_cast<u8*>(row)[lead + x] = scaled(row[x], 255);
+        }
+        ASSERT_EQ(
+            linear(&actual[width], step, reinterpret_cast<u8*>(&actual[width]) + lead, step, {width, 2}),
+            NoError);
+        EXPECT_EQ(std::memcmp(actual.data(), expected.data(), 4 * step), 0) << "lead " << lead;
+    }
+}
+
+}  // namespace
+}  // namespace zmv::test
