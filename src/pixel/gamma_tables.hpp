@@ -44,6 +44,7 @@ consteval GammaTable<T> makeGammaTable(GammaCurve curve) {
     constexpr f32 rounder = 0x1p23F;
     GammaTable<T> table{};
     T* const entries = table.data();
+    entries[0] = 0;  // GCC 12 folds a vector load to zeros if it starts at an entry that was never assigned
     f64 power = 1;
     for (int i = top; i > 0; --i) {
         const f64 value = i < curve.knee * top ? curve.slope * i : top * (curve.gain * (power - 1) + 1);
@@ -69,6 +70,13 @@ inline U8x64 lookUpBytes(const std::array<u8, 256>& table, U8x64 index) {
     const auto words = as<U16x32>(index);
     return select(oddBytes, pairsAt(words >> 9, less(as<I16x32>(words), I16x32{})),
                   pairsAt(words >> 1, less(as<I16x32>(words << 8), I16x32{})));
+}
+
+// The same in a third of the instructions. Only for code that runs behind hasVbmi().
+inline U8x64 lookUpBytesWithVbmi(const std::array<u8, 256>& table, U8x64 index) {
+    const auto quarter = [&](int i) { return load<U8x64>(&table[i * vectorBytes]); };
+    return select(less(as<I8x64>(index), I8x64{}), permute(quarter(2), quarter(3), index),
+                  permute(quarter(0), quarter(1), index));
 }
 
 }  // namespace zmv
