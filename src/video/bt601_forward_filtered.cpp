@@ -1,6 +1,7 @@
 // RGB to BT.601 CbYCr 4:2:2 with a three-tap chroma filter: half of a pair's even pixel, and a quarter each
 // of the odd pixels on both sides. The pixel before a row counts as neutral, which draws the first pair
 // toward 128.
+#include "frame/core_queries.hpp"
 #include "frame/implementations.hpp"
 #include "pixel/gamma_tables.hpp"
 #include "video/encode.hpp"
@@ -97,16 +98,19 @@ private:
 };
 
 // Pixels seen through the forward gamma table.
+template <bool WithVbmi>
 struct GammaCorrected {
     RgbPixels pixels;
 
     GammaCorrected row(i64 y) const { return {pixels.row(y)}; }
 };
 
-template <class V>
-Triple<V> readPixels(GammaCorrected row, Block block) {
+template <class V, bool WithVbmi>
+Triple<V> readPixels(GammaCorrected<WithVbmi> row, Block block) {
     const auto linear = readPixels<V>(row.pixels, block);
-    return arrayOf<3>([&](int i) { return lookUpBytes(tableFwd8u, linear[i]); });
+    return arrayOf<3>([&](int i) {
+        return WithVbmi ? lookUpBytesWithVbmi(tableFwd8u, linear[i]) : lookUpBytes(tableFwd8u, linear[i]);
+    });
 }
 
 // `startRow(row)` gives the form in its state before the first of these columns.
@@ -118,12 +122,19 @@ ZMV_KERNEL void filterColumns(Source source, Packed422<u8, CbYCrY> destination, 
         const Source from = source.row(y);
         const auto to = destination.row(y);
         auto form = startRow(from);
-        forEachBlockOf(columns, [&](Block block) {
-            const Triple<U8x64> rgb = readPixels<U8x64>(from, block);
+        const auto read = [&](Block block) { return readPixels<U8x64>(from, block); };
+        pipeline(columns, read, [&](Block block, const Triple<U8x64>& rgb) {
             const auto [cb, cr] = form.chroma(pixelsOf<Even>(rgb), pixelsOf<Odd>(rgb));
             writePairs(to, block, form.luma(pixelsOf<Even>(rgb)), form.luma(pixelsOf<Odd>(rgb)), cb, cr);
         });
     }
+}
+
+template <class Source>
+void q5_myRGBToCbYCr422Gamma(Source source, Packed422<u8, CbYCrY> destination, Size size) {
+    filterColumns(source, destination, Span{0, roundDown(size.width, 2)}, size.height,
+                  [](Source) { return GammaForm{}; });
+    encodeOddPixel<Bt601ForwardQ16>(source, destination, size);
 }
 
 }  // namespace
@@ -150,11 +161,13 @@ Status q5_zmviRGBToCbYCr422Gamma_8u_C3C2R(const u8* pSrc, int srcStep, u8* pDst,
                                           RoiSize roiSize) {
     if (anyNull(pSrc, pDst)) return NullPointerError;
     if (isEmpty(roiSize)) return SizeError;
-    const GammaCorrected source{viewC3(pSrc, srcStep)};
+    const auto source = viewC3(pSrc, srcStep);
     const auto destination = viewPacked422<CbYCrY>(pDst, dstStep);
-    filterColumns(source, destination, Span{0, roundDown(roiSize.width, 2)}, roiSize.height,
-                  [](GammaCorrected) { return GammaForm{}; });
-    encodeOddPixel<Bt601ForwardQ16>(source, destination, roiSize);
+    if (hasVbmi()) {
+        q5_myRGBToCbYCr422Gamma(GammaCorrected<true>{source}, destination, roiSize);
+    } else {
+        q5_myRGBToCbYCr422Gamma(GammaCorrected<false>{source}, destination, roiSize);
+    }
     return NoError;
 }
 

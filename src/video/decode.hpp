@@ -116,8 +116,8 @@ ZMV_KERNEL void decodeColumns(Source source, Destination destination, Columns co
     for (i64 y = 0; y + rows <= height; y += rows) {
         const Source from = source.row(y);
         const Destination to = destination.row(y);
-        forEachBlockOf(columns, [&](Block block) {
-            const auto coded = readCoded(from, block);
+        const auto read = [&](Block block) { return readCoded(from, block); };
+        pipeline(columns, read, [&](Block block, const auto& coded) {
             unrolled<rows>([&](int row) {
                 const auto even = coded.template rgb<Form, Even>(row);
                 const auto odd = coded.template rgb<Form, Odd>(row);

@@ -78,13 +78,17 @@ ZMV_KERNEL void encodeColumns(Source source, Destination destination, Columns co
     for (i64 y = 0; y + rows <= height; y += rows) {
         const Source from = source.row(y);
         const Destination to = destination.row(y);
-        forEachBlockOf(columns, [&](Block block) {
+        const auto read = [&](Block block) {
+            const auto top = readPixels<U8x64>(from, block);
             if constexpr (rows == 1) {
-                encodeBlock<Form>(to, block, readPixels<U8x64>(from, block));
+                return top;
             } else {
-                encodeBlock<Form>(to, block, readPixels<U8x64>(from, block),
-                                  readPixels<U8x64>(from.row(1), block));
+                return std::array{top, readPixels<U8x64>(from.row(1), block)};
             }
+        };
+        pipeline(columns, read, [&](Block block, const auto& rgb) {
+            if constexpr (rows == 1) encodeBlock<Form>(to, block, rgb);
+            if constexpr (rows == 2) encodeBlock<Form>(to, block, rgb[0], rgb[1]);
         });
     }
 }
