@@ -84,11 +84,6 @@ V pickChannel(const std::array<U8x64, N>& run) {
         const U8x64 even = rearrange<first>(loaded);
         const U8x64 odd = rearrange<second>(loaded);
         return as<V>(Channel == 1 ? swapAdjacentBytes(alternateBytes(odd, even)) : alternateBytes(even, odd));
-    } else if constexpr (laneCount<V> == 64 && Stride == 2) {
-        // Each quarter first sorts its eight pixels by channel.
-        constexpr ByteMap sort = laneMap<u8>([](int i) { return i / 16 * 16 + i % 8 * 2 + i % 16 / 8; });
-        constexpr ByteMap map = laneMap<u64>([](int i) { return 2 * i + Channel; });
-        return as<V>(rearrange<map>(rearrange<sort>(run[0]), rearrange<sort>(run[1])));
     } else if constexpr (laneCount<V> == 64 && Stride == 4) {
         // Each quarter first sorts its four pixels by channel; then each half of the run gathers two
         // channels.

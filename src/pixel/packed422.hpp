@@ -76,7 +76,7 @@ LumaAndChroma splitPairs(const std::array<U8x64, 2>& run) {
     return {rearrange<luma>(sorted), rearrange<chroma>(sorted)};
 }
 
-// The block holds whole pairs.
+// An odd count of pixels ends in half a pair, whose missing samples read as zero.
 template <class T, PairOrder Order>
 LumaAndChroma readLumaAndChroma(Packed422<T, Order> row, Block block) {
     return splitPairs<Order>(loadRun<2 * vectorBytes>(row.origin + 2 * block.x, 2 * block.count));

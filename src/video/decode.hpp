@@ -26,16 +26,8 @@ struct CodedBlock {
     }
 };
 
-// Chroma as it lies in a row of pairs.
-template <Parity CbAt, std::size_t Rows>
-auto withChromaPairs(const std::array<U8x64, Rows>& luma, U8x64 pairs) {
-    constexpr ChromaAt cb = CbAt == Even ? ChromaAt::even : ChromaAt::odd;
-    constexpr ChromaAt cr = CbAt == Even ? ChromaAt::odd : ChromaAt::even;
-    return CodedBlock<Rows, cb, cr>{luma, pairs, pairs};
-}
-
 template <int Rows>
-std::array<U8x64, Rows> readLuma(Plane<const u8> plane, Block block) {
+std::array<U8x64, Rows> readRows(Plane<const u8> plane, Block block) {
     return arrayOf<Rows>([&](int row) { return readPixels<U8x64>(plane.row(row), block); });
 }
 
@@ -51,7 +43,7 @@ CodedBlock<Rows, ChromaAt::even> readCoded(const Subsampled<const u8, 2, Rows>& 
     const auto chroma = [&](int i) {
         return as<U8x64>(readPixels<U16x32>(rows.planes.plane[i], chromaOf<2>(block)));
     };
-    return {readLuma<Rows>(rows.planes.plane[0], block), chroma(1), chroma(2)};
+    return {readRows<Rows>(rows.planes.plane[0], block), chroma(1), chroma(2)};
 }
 
 // The up to three pixels after the last whole four come as a block of their own, and borrow that four's
@@ -63,25 +55,28 @@ inline CodedBlock<1, ChromaAt::even> readCoded(const Planar411<const u8>& row, B
         const U32x16 lanes = readPixels<U32x16>(row.planes.plane[i], samples);
         return as<U8x64>(lanes | lanes << 16);
     };
-    return {readLuma<1>(row.planes.plane[0], block), chroma(1), chroma(2)};
+    return {readRows<1>(row.planes.plane[0], block), chroma(1), chroma(2)};
 }
 
 template <Parity CbAt>
 auto readCoded(const TwoPlanes420<const u8, CbAt>& rows, Block block) {
-    return withChromaPairs<CbAt>(readLuma<2>(rows.luma, block), readPixels<U8x64>(rows.chroma, block));
+    constexpr ChromaAt cb = CbAt == Even ? ChromaAt::even : ChromaAt::odd;
+    constexpr ChromaAt cr = CbAt == Even ? ChromaAt::odd : ChromaAt::even;
+    const U8x64 pairs = readPixels<U8x64>(rows.chroma, block);
+    return CodedBlock<2, cb, cr>{readRows<2>(rows.luma, block), pairs, pairs};
 }
 
 // A half pair lacks its second chroma byte. It takes that of the pair before, or failing that repeats its
 // first.
 template <PairOrder Order>
-auto readCoded(const Packed422<const u8, Order>& row, Block block) {
-    const auto bytes = readPixels<U8x64>(viewC2(row.origin, row.step), block);
-    U8x64 chroma = bytes[1 - Order.y];
+CodedBlock<1, ChromaAt::even, ChromaAt::odd> readCoded(const Packed422<const u8, Order>& row, Block block) {
+    auto [luma, pairs] = readLumaAndChroma(row, block);
     if (block.count % 2 == 1) {
+        const int missing = block.count - (Order.cb < Order.cr ? 0 : 1);
         const i64 lender = std::max<i64>(block.x + block.count - 2, 0);
-        chroma = select(Mask{1} << block.count, splat<U8x64>(row.origin[2 * lender + 1 - Order.y]), chroma);
+        pairs = select(Mask{1} << missing, splat<U8x64>(row.origin[2 * lender + 1 - Order.y]), pairs);
     }
-    return withChromaPairs<(Order.cb < Order.cr ? Even : Odd)>(std::array{bytes[Order.y]}, chroma);
+    return {{luma}, pairs, pairs};
 }
 
 // Planar 4:2:0 whose odd pixels take the mean of the chroma on either side. The last has only one side.
@@ -105,7 +100,7 @@ inline CodedBlock<2, ChromaAt::own> readCoded(const Interpolated420& rows, Block
         if (endsRow) next = select(firstLanes(following.count), next, own);
         return as<U8x64>(own | average(own, next) << 8);
     };
-    return {readLuma<2>(rows.image.planes.plane[0], block), chroma(1), chroma(2)};
+    return {readRows<2>(rows.image.planes.plane[0], block), chroma(1), chroma(2)};
 }
 
 // Converts some columns of every row by one form.
