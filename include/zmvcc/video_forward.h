@@ -23,8 +23,8 @@ extern "C" {
  * The last `width % 16` pixels of a row (`width % 8` from planes) are computed with more precision than the
  * others, so one colour can come out 1 apart in the two places. Planes share one step.
  *
- * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
- * 1 or than it states.
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region that is empty or
+ * below its stated minimum.
  * @{
  */
 
@@ -61,8 +61,8 @@ ZmvStatus zmviRGBToYCbCr_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8
  * two bytes of a pair, with chroma of its own. Chroma planes have `width / 2` samples a row, rounded down,
  * so there an odd last pixel gets only its luma.
  *
- * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
- * 1 or than it states, then #NullPointerError for a null array of steps.
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region that is empty or
+ * below its stated minimum, then #NullPointerError for a null array of steps.
  * @{
  */
 
@@ -116,8 +116,8 @@ ZmvStatus zmviRGBToYCrCb422_8u_P3C2R(const uint8_t* const pSrc[3], int srcStep, 
  * toward 128. A packed row takes `2 * width` bytes: an odd last pixel has only the first two bytes of a
  * pair, with unfiltered chroma of its own.
  *
- * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
- * 1 or than it states.
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region that is empty or
+ * below its stated minimum.
  * @{
  */
 
@@ -141,8 +141,8 @@ ZmvStatus zmviRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint
  * Pixels beyond the last whole group, in either direction, get neither luma nor chroma, and the status is
  * then #SizeNotMultipleWarning.
  *
- * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
- * 1 or than it states, then #NullPointerError for a null array of steps.
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region that is empty or
+ * below its stated minimum, then #NullPointerError for a null array of steps.
  * @{
  */
 
@@ -209,8 +209,8 @@ ZmvStatus zmviBGRToYCbCr411_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t*
  * 1 apart in the two places. A source's alpha is ignored. An odd last column or row of 4:2:0 is left as it
  * was, and the status is then #SizeNotMultipleWarning.
  *
- * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
- * 1 or than it states, then #NullPointerError for a null array of steps.
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region that is empty or
+ * below its stated minimum, then #NullPointerError for a null array of steps.
  * @{
  */
 
@@ -255,8 +255,8 @@ ZmvStatus zmviBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* pSrc, int srcStep, u
  * was, and the status is then #SizeNotMultipleWarning. A packed row takes `2 * width` bytes: an odd last
  * pixel has only the first two bytes of a pair, with a Cb of its own.
  *
- * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
- * 1 or than it states, then #NullPointerError for a null array of steps.
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region that is empty or
+ * below its stated minimum, then #NullPointerError for a null array of steps.
  * @{
  */
 

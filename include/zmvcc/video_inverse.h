@@ -24,8 +24,8 @@ extern "C" {
  * 1 apart in the two places. Some operations round down, and say that white (235, 128, 128) gives 254.
  * Planes share one step. Where an operation takes `alphaValue`, that becomes every pixel's alpha.
  *
- * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
- * 1 or than it states.
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region that is empty or
+ * below its stated minimum.
  * @{
  */
 
@@ -73,8 +73,8 @@ ZmvStatus zmviYCbCrToBGR_8u_P3C4R(const uint8_t* const pSrc[3], int srcStep, uin
  * byte is both. Chroma planes have a sample for each whole group only; in 4:1:1 the pixels after the last
  * four share its chroma.
  *
- * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
- * 1 or than it states, then #NullPointerError for a null array of steps.
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region that is empty or
+ * below its stated minimum, then #NullPointerError for a null array of steps.
  * @{
  */
 
@@ -157,8 +157,8 @@ ZmvStatus zmviYCbCr411ToBGR_8u_P3C4R(const uint8_t* const pSrc[3], const int src
  * operation takes `alphaValue`, that becomes every pixel's alpha. An odd last column or row of 4:2:0 is left
  * as it was, and the status is then #SizeNotMultipleWarning.
  *
- * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
- * 1 or than it states, then #NullPointerError for a null array of steps.
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region that is empty or
+ * below its stated minimum, then #NullPointerError for a null array of steps.
  * @{
  */
 
@@ -236,8 +236,8 @@ ZmvStatus zmviYCrCb420ToBGR_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const u
  * 1 apart in the two places. Where an operation takes `alphaValue`, that becomes every pixel's alpha. An odd
  * last column or row of 4:2:0 is left as it was, and the status is then #SizeNotMultipleWarning.
  *
- * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
- * 1 or than it states, then #NullPointerError for a null array of steps.
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region that is empty or
+ * below its stated minimum, then #NullPointerError for a null array of steps.
  * @{
  */
 
@@ -273,8 +273,8 @@ ZmvStatus zmviYCbCr420ToBGR_709CSC_8u_P3C3R(const uint8_t* const pSrc[3], const 
  * row takes `2 * width` bytes: an odd last pixel has only the first two bytes of a pair. It takes its other
  * chroma byte from the pair before it; in a row of one pixel, the one byte is both.
  *
- * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region smaller than 1 x
- * 1 or than it states, then #NullPointerError for a null array of steps.
+ * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region that is empty or
+ * below its stated minimum, then #NullPointerError for a null array of steps.
  * @{
  */
 

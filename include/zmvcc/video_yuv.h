@@ -32,8 +32,8 @@ extern "C" {
  * - A whole image has no padding between its rows. In 4:2:2, one of even width and at least 256 pixels is
  *   converted as a single row, so its result can differ slightly from the region form's.
  *
- * Each returns #NullPointerError for a null pointer or array of planes, then #SizeError for a region smaller
- * than 1 x 1 or than it states, then #NullPointerError for a null plane or array of steps.
+ * Each returns #NullPointerError for a null pointer or array of planes, then #SizeError for a region that is
+ * empty or below its stated minimum, then #NullPointerError for a null plane or array of steps.
  * @{
  */
 
@@ -110,8 +110,8 @@ ZmvStatus zmviBGRToYUV420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* c
  * before it; in a row of one pixel, its U is both. Where an operation takes `alphaValue`, that becomes every
  * pixel's alpha.
  *
- * Each returns #NullPointerError for a null pointer or array of planes, then #SizeError for a region smaller
- * than 1 x 1 or than it states, then #NullPointerError for a null plane or array of steps.
+ * Each returns #NullPointerError for a null pointer or array of planes, then #SizeError for a region that is
+ * empty or below its stated minimum, then #NullPointerError for a null plane or array of steps.
  * @{
  */
 

@@ -50,6 +50,10 @@ public:
         return at(1 + second, x / unit.width, y / unit.height);
     }
 
+    u8* input(Call& call, int channel, i64 x, i64 y) const {
+        return isForward ? &rgb(call, channel, x, y) : coded(call, channel, x, y);
+    }
+
     Three source(Call& call, i64 x, i64 y) const {
         return {rgb(call, 0, x, y), rgb(call, 1, x, y), rgb(call, 2, x, y)};
     }
@@ -89,16 +93,36 @@ inline std::vector<RoiSize> videoSizes() {
     return sizes;
 }
 
+// Gives each row of the source the flat colour of `valueOf(channel, y)`.
+void paint(Call& call, auto valueOf) {
+    const Format format(call.operation.label());
+    for (int y = 0; y < call.size.height; ++y) {
+        for (int x = 0; x < call.size.width; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                if (u8* const sample = format.input(call, c, x, y)) *sample = static_cast<u8>(valueOf(c, y));
+            }
+        }
+    }
+}
+
+// The corners of the colour cube take sums to the ends of their ranges, as random samples never would.
+inline void paintCorners(Call& call) {
+    paint(call, [](int channel, int y) { return (y / 2 >> channel & 1) * 255; });
+}
+
+inline void expectMatchesOnAnyColour(const char* label, const Reference& reference,
+                                     const Comparison& comparison = {.sizes = videoSizes()}) {
+    expectMatches(operation(label), reference, comparison);
+    expectMatches(operation(label), reference,
+                  {.sizes = {{39, 16}}, .placement = comparison.placement, .prepare = paintCorners});
+}
+
 // What an operation makes at column x of two rows of one colour.
 inline Three convertedColour(const std::string& label, Three colour, int width, int x,
                              Placement placement = {.padding = 3}) {
     const Format format(label);
     Call call(operation(label), {width, 2}, placement);
-    for (int i = 0; i < 2 * width * 3; ++i) {
-        u8* const sample = format.isForward ? &format.rgb(call, i % 3, i / 6, i / 3 % 2)
-                                            : format.coded(call, i % 3, i / 6, i / 3 % 2);
-        if (sample != nullptr) *sample = static_cast<u8>(colour[i % 3]);
-    }
+    paint(call, [&](int channel, int) { return colour[channel]; });
     EXPECT_GE(call.run(), NoError) << label;
     return arrayOf<3>([&](int i) {
         const u8* const sample = format.isForward ? format.coded(call, i, x, 0) : &format.rgb(call, i, x, 0);

@@ -51,8 +51,7 @@ void encode(Call& call, const Split& split) {
 void expectSplits(const std::vector<Split>& splits) {
     for (const Split& split : splits) {
         for (const char* label : split.labels) {
-            expectMatches(operation(label), [&](Call& call) { encode(call, split); },
-                          {.sizes = videoSizes()});
+            expectMatchesOnAnyColour(label, [&](Call& call) { encode(call, split); });
         }
     }
 }
@@ -162,7 +161,7 @@ TEST(Forward, YuvFromThreeChannelsDependsOnAlignment) {
         for (const Placement placement :
              {Placement{.edge = Edge::start, .gap = 16, .stepMultiple = 16},
               Placement{.edge = Edge::start, .gap = 8, .stepMultiple = 16}, Placement{.edge = Edge::start}}) {
-            expectMatches(operation(label), reference, {.sizes = sizes, .placement = placement});
+            expectMatchesOnAnyColour(label, reference, {.sizes = sizes, .placement = placement});
         }
     }
     // The two tails of 4:2:0 differ for one colour in 8192.
@@ -219,7 +218,7 @@ TEST(Forward, FilterCarriesItsTermsFromTheBodyIntoTheTail) {
         encodeFiltered(
             call, [](int sample) { return sample; }, pair);
     };
-    expectMatches(operation(filteredLabel), reference, {.sizes = videoSizes()});
+    expectMatchesOnAnyColour(filteredLabel, reference);
 }
 
 TEST(Forward, GammaFormFiltersCorrectedSamples) {
@@ -238,8 +237,7 @@ TEST(Forward, GammaFormFiltersCorrectedSamples) {
     for (const bool vbmi : vbmiAnswers()) {
         SubstituteCore core;
         core.vbmi = vbmi;
-        expectMatches(operation(gammaLabel), [&](Call& call) { encodeFiltered(call, curve, pair); },
-                      {.sizes = videoSizes()});
+        expectMatchesOnAnyColour(gammaLabel, [&](Call& call) { encodeFiltered(call, curve, pair); });
     }
 }
 

@@ -104,7 +104,7 @@ void decode(Call& call, const Split& split) {
 void expectSplits(const std::vector<Split>& splits, const std::vector<RoiSize>& sizes = videoSizes()) {
     for (const Split& split : splits) {
         for (const char* label : split.labels) {
-            expectMatches(operation(label), [&](Call& call) { decode(call, split); }, {.sizes = sizes});
+            expectMatchesOnAnyColour(label, [&](Call& call) { decode(call, split); }, {.sizes = sizes});
         }
     }
 }
@@ -205,7 +205,11 @@ TEST(Inverse, YuvMatchesThePlainForms) {
     std::vector<RoiSize> wider = videoSizes();
     std::erase_if(wider, [](RoiSize size) { return size.width == 1; });
     expectSplits({{{"YUV422ToRGB_8u_C2C3R"}, halving, whole<16>, rounded}}, wider);
-    expectSplits({{{"YUV422ToRGB_8u_C2C3R"}, truncated}}, {{1, 50}});
+    expectMatches(operation("YUV422ToRGB_8u_C2C3R"),
+                  [&](Call& call) {
+                      decode(call, {{}, truncated});
+                  },
+                  {.sizes = {{1, 50}}});
 }
 
 TEST(Inverse, GivesTheWorkedColours) {
