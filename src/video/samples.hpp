@@ -13,7 +13,7 @@ enum Parity { Even, Odd };
 
 template <int EvenFactor, int OddFactor>
 I16x32 weighPairs(U8x64 bytes) {
-    constexpr I8x64 factors = tabulate<I8x64>([](int i) { return i % 2 == 0 ? EvenFactor : OddFactor; });
+    constexpr I8x64 factors = tabulate<I8x64>([](int i) { return std::array{EvenFactor, OddFactor}[i % 2]; });
     return multiplyAddPairs(bytes, factors);
 }
 
