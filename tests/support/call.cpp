@@ -36,7 +36,6 @@ ZmvStatus Call::run() {
     pointerCount = 0;
     stepCount = 0;
     nextBuffer_ = 0;
-    arrays_.clear();
     return operation.invoke(*this);
 }
 

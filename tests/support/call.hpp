@@ -110,6 +110,14 @@ private:
     // Moves on to the next plane, or past all that are left of its image.
     void takePlanes(bool wholeImage);
 
+    // An entry for each plane just taken. Its memory is kept, so that the benchmark times no allocation.
+    template <class Entry, class EntryFor>
+    const Entry* arrayForPlanes(EntryFor entryFor) {
+        const GuardedPlane& array = buffer(sampleType<u8>, (nextPlane_ - lastPlane_) * bytesOf<Entry>, 1, {});
+        for (int i = lastPlane_; i < nextPlane_; ++i) array.row<Entry>()[i - lastPlane_] = entryFor(i);
+        return pointer(array.row<Entry>());
+    }
+
     template <class T>
     T* bind(std::type_identity<T*>) {
         takePlanes(false);
@@ -119,10 +127,7 @@ private:
     template <class T>
     T* const* bind(std::type_identity<T* const*>) {
         takePlanes(true);
-        const auto planes = std::make_shared<std::vector<T*>>();
-        for (int i = lastPlane_; i < nextPlane_; ++i) planes->push_back(plane<T>(i));
-        arrays_.push_back(planes);
-        return pointer(planes->data());
+        return arrayForPlanes<T*>([&](int i) { return plane<T>(i); });
     }
 
     template <OneOf<int, i64> Step>
@@ -132,10 +137,7 @@ private:
 
     template <OneOf<int, i64> Step>
     const Step* bind(std::type_identity<const Step*>) {
-        const auto steps = std::make_shared<std::vector<Step>>();
-        for (int i = lastPlane_; i < nextPlane_; ++i) steps->push_back(step(i));
-        arrays_.push_back(steps);
-        return pointer(steps->data());
+        return arrayForPlanes<Step>([&](int i) { return step(i); });
     }
 
     RoiSize bind(std::type_identity<RoiSize>) const { return size; }
@@ -150,7 +152,6 @@ private:
     u64 seed_;
     int lastPlane_ = 0;
     int nextPlane_ = 0;
-    std::vector<std::shared_ptr<void>> arrays_;
     std::deque<GuardedPlane> buffers_;
     std::size_t nextBuffer_ = 0;
 };
