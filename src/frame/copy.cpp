@@ -41,10 +41,6 @@ ZMV_KERNEL void copyBackward(const u8* from, u8* to, i64 length) {
     copyForward<Stores::cached>(from, to, end);
 }
 
-void copyByStringMove(const u8* from, void* to, i64 length) {
-    asm volatile("rep movsb" : "+S"(from), "+D"(to), "+c"(length) : : "memory");
-}
-
 void q5_ownsCopy_8u(const u8* from, u8* to, i64 length) {
     if (length < ShortCopyLimit) {
         copyForward<Stores::cached>(from, to, length);

@@ -25,4 +25,9 @@ void storeAligned(u8* to, i64 length, BytesFor bytesFor) {
     forEachBlock<vectorBytes>({head, length}, storeBlock);
 }
 
+// The processor's own copy: slow to start, but the fastest for a long run that stays in the caches.
+inline void copyByStringMove(const u8* from, void* to, i64 length) {
+    asm volatile("rep movsb" : "+S"(from), "+D"(to), "+c"(length) : : "memory");
+}
+
 }  // namespace zmv
