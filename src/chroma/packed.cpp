@@ -2,6 +2,7 @@
 #include "chroma/arguments.hpp"
 #include "chroma/pairs.hpp"
 #include "frame/implementations.hpp"
+#include "frame/row_stores.hpp"
 
 namespace zmv {
 namespace {
@@ -53,6 +54,10 @@ struct Unpack411 {
 template <int Down>
 struct Pack {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
+        const bool contiguous = isContiguous(source.luma, size.width) &&
+                                isContiguous(source.chroma, size.width) &&
+                                isContiguous(destination, 2 * size.width);
+        size = joinedIf(Down == 1 && contiguous, size);
         for (i64 y = 0; y < size.height; ++y) {
             const auto from = source.chroma.row(y / Down);
             packRow(source.luma.row(y), destination.row(y), size.width,
@@ -88,7 +93,20 @@ struct Reorder {
 };
 
 ZMV_KERNEL void q5_innerYCbCr422ToGray(Packed422<const u8, YCbYCr> source, Plane<u8> destination, Size size) {
-    for (i64 y = 0; y < size.height; ++y) unpackLuma(source.row(y), destination.row(y), size.width);
+    // Streaming pays only for a large image whose rows are whole cache lines.
+    constexpr i64 StreamingStoreThreshold = 1 << 20;
+    const bool streams = size.width * size.height >= StreamingStoreThreshold &&
+                         misalignment(destination.origin) == 0 && destination.step % vectorBytes == 0 &&
+                         size.width % vectorBytes == 0;
+    for (i64 y = 0; y < size.height; ++y) {
+        if (streams) {
+            storeAligned<Stores::streaming>(destination.row(y).origin, size.width,
+                                            [&](Block block) { return readLuma(source.row(y), block); });
+        } else {
+            unpackLuma(source.row(y), destination.row(y), size.width);
+        }
+    }
+    if (streams) streamingFence();
 }
 
 }  // namespace

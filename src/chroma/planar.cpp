@@ -12,10 +12,13 @@ using namespace chroma;
 template <int Across, int Down, int SourceRowStride = 1>
 struct CopyChroma {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
-        for (i64 y = 0; y < size.height / Down; ++y) {
+        const i64 width = 2 * size.width / Across;
+        const bool contiguous =
+            SourceRowStride == 1 && isContiguous(source, width) && isContiguous(destination, width);
+        const Size bytes = joinedIf(contiguous, {width, size.height / Down});
+        for (i64 y = 0; y < bytes.height; ++y) {
             const auto from = source.row(SourceRowStride * y);
-            writeRow(destination.row(y), 2 * size.width / Across,
-                     [&](Block block) { return readBytes(from, block); });
+            writeRow(destination.row(y), bytes.width, [&](Block block) { return readBytes(from, block); });
         }
     }
 };

@@ -24,6 +24,22 @@ struct Frame {
     Chroma chroma;
 };
 
+// Whether rows of `width` bytes follow each other without a gap.
+template <class View>
+bool isContiguous(View rows, i64 width) {
+    return rows.step == width;
+}
+
+template <class T>
+bool isContiguous(SplitChroma<T> rows, i64 width) {
+    return isContiguous(rows.cb, width / 2) && isContiguous(rows.cr, width / 2);
+}
+
+// Contiguous rows can be taken as one, which has one end instead of many.
+constexpr Size joinedIf(bool contiguous, Size size) {
+    return contiguous && size.height > 0 ? Size{size.width * size.height, 1} : size;
+}
+
 // The same pixels in a row that has half the bytes.
 constexpr Block halved(Block block) {
     return {block.x >> 1, block.count >> 1, block.last};

@@ -60,12 +60,34 @@ TEST(ChromaLayouts, GiveTheWorkedBytes) {
 }
 
 TEST(ChromaLayouts, GrayIsEverySecondByteAtAnyWidth) {
-    expectMatches(operation("YCbCr422ToGray_8u_C2C1R"), [](Call& call) {
+    const Operation& gray = operation("YCbCr422ToGray_8u_C2C1R");
+    const auto reference = [](Call& call) {
         for (int y = 0; y < call.size.height; ++y) {
             for (int x = 0; x < call.size.width; ++x)
                 call.destination[0].row(y)[x] = call.source[0].row(y)[2 * x];
         }
-    });
+    };
+    expectMatches(gray, reference);
+    // Large enough to be streamed.
+    expectMatches(gray, reference, {.sizes = {{1024, 1024}}, .placement = aligned});
+}
+
+TEST(ChromaLayouts, JoinRowsOnlyIfNoPlaneHasGaps) {
+    for (const char* label : {"YCbCr420_8u_P2P3R", "YCbCr411_8u_P3P2R", "YCbCr422_8u_P3C2R"}) {
+        Call contiguous(operation(label), {72, 4});
+        contiguous.run();
+        const std::size_t sources = contiguous.source.planes.size();
+        for (std::size_t i = 0; i < sources + contiguous.destination.planes.size(); ++i) {
+            Call call(operation(label), {72, 4});
+            Call padded(operation(label), {72, 4}, {.padding = 2});
+            const auto plane = [&](Call & of) -> auto& {
+                return i < sources ? of.source[i] : of.destination[i - sources];
+            };
+            std::swap(plane(call), plane(padded));
+            call.run();
+            EXPECT_TRUE(sameSamples(call.destination, contiguous.destination)) << label << ", gaps in " << i;
+        }
+    }
 }
 
 TEST(ChromaLayouts, ReportTheFirstFailureInTheirOwnOrder) {
@@ -90,7 +112,7 @@ TEST(ChromaLayouts, ReportTheFirstFailureInTheirOwnOrder) {
 
 TEST(RowCopy, CopiesExactlyItsBytesWithEitherKindOfStore) {
     for (const int nonTemporal : {0, 1}) {
-        for (const int length : {0, 1, 63, 64, 65, 200}) {
+        for (const int length : {0, 1, 63, 64, 65, 200, 40000}) {
             for (const int gap : {0, 1, 48}) {
                 GuardedPlane from(sampleType<u8>, length, 1);
                 const GuardedPlane to(sampleType<u8>, length, 1, {.edge = Edge::start, .gap = gap});
