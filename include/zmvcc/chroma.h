@@ -40,7 +40,7 @@ extern "C" {
  * @defgroup chromaRepack Another layout of the same sampling
  * @ingroup chroma
  *
- * Nothing is lost. The unit is 2x1 for 4:2:2, 2x2 for 4:2:0 and 4x1 for 4:1:1.
+ * Samples only change places. The unit is 2x1 for 4:2:2, 2x2 for 4:2:0 and 4x1 for 4:1:1.
  * @{
  */
 
