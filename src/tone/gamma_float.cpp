@@ -11,8 +11,8 @@ namespace {
 
 using namespace tone;
 
-// Each curve says what is raised to its exponent, for x at `x * scale` of the range, and what becomes of the
-// power.
+// A curve has a straight segment below its knee. From there on, `base` is raised to the exponent and `finish`
+// is applied to the power. `x * scale` is a sample's place in the range, from 0 to 1.
 struct Forward {
     static constexpr f32 knee = forwardGamma.knee;
     static constexpr f32 slope = forwardGamma.slope;
@@ -37,12 +37,18 @@ struct Inverse {
     static F32x16 finish(F32x16 power) { return power; }
 };
 
-// The caller's range, and the zeros that stand for vMin where it is 0.
+// The caller's range. Its start is subtracted from each sample and added to each result.
 struct Range {
     f32 width;
     f32 subtracted;
     f32 added;
 };
+
+// The forms without alpha skip a start of zero, so -0 stays -0. Only these two zeros change no sign.
+Range rangeOf(f32 vMin, f32 vMax, bool hasAlpha) {
+    if (vMin == 0 && !hasAlpha) return {vMax - vMin, 0.0F, -0.0F};
+    return {vMax - vMin, vMin, vMin};
+}
 
 // A curve laid over a range. Samples are normalised in `Precision`.
 template <class Curve, class Precision>
@@ -87,8 +93,10 @@ private:
                       fma(Curve::finish(power), range_.width, range_.added));
     }
 
+    // For NaN and very bright samples. The curve is copied, so that the main loop keeps its own in registers.
     [[gnu::noinline]] static F32x16 ofAny(ScaledCurve curve, F32x16 x) {
         const F32x16 bases = curve.base(x);
+        // An infinite sample in an infinite range has no place in it.
         const Mask linear = curve.belowKnee(x) & ~isOfClass<float_class::nan>(bases);
         return curve.result(x, linear, curve.power_.ofAny(bases, ~linear, *curve.environment_));
     }
@@ -100,29 +108,37 @@ private:
     MathEnvironment* environment_;
 };
 
+// Converts `Blocks` whole blocks from column x on, all at once so that their powers advance together.
+template <int Blocks, class Source, class Destination>
+void convertGroup(Source from, Destination to, i64 x, const auto& curve) {
+    const auto block = [&](int i) { return Block{x + 16 * i, 16, false}; };
+    const auto pixels = arrayOf<Blocks>([&](int i) { return readPixels<F32x16>(from, block(i)); });
+    constexpr int channels = std::tuple_size_v<typename decltype(pixels)::value_type>;
+    const auto results =
+        curve(arrayOf<Blocks * channels>([&](int i) { return pixels[i / channels][i % channels]; }));
+    unrolled<Blocks>([&](int i) {
+        writePixels(to, block(i), arrayOf<channels>([&](int c) { return results[i * channels + c]; }));
+    });
+}
+
 template <class Curve, class Precision, class Source, class Destination>
 [[gnu::noinline]] ZMV_KERNEL void convertRows(Source source, Destination destination, Size size, f32 vMin,
                                               f32 vMax, MathEnvironment& environment) {
-    constexpr int channels = Source::pixelBytes == bytesOf<f32> ? 1 : 3;
-    constexpr int blocks = channels == 1 ? 8 : 2;
-    const bool keepsSigns = channels == 1 && vMin == 0;
-    const ScaledCurve<Curve, Precision> curve(
-        {vMax - vMin, keepsSigns ? 0.0F : vMin, keepsSigns ? -0.0F : vMin}, environment);
+    constexpr bool hasAlpha = !OneOf<Destination, SampleRows<f32>>;
+    constexpr int group = hasAlpha ? 32 : 128;
+    constexpr int groupBytes = group * Source::pixelBytes;
+    const ScaledCurve<Curve, Precision> curve(rangeOf(vMin, vMax, hasAlpha), environment);
+    // Groups read whole pixels, and the last alpha may not be there.
+    const i64 grouped = roundDown(size.width - (hasAlpha ? 1 : 0), group);
     for (i64 y = 0; y < size.height; ++y) {
         const Source from = source.row(y);
         const Destination to = destination.row(y);
-        i64 x = 0;
-        for (; x + 16 * blocks <= size.width - (channels == 3); x += 16 * blocks) {
-            const auto block = [&](int i) { return Block{x + 16 * i, 16, false}; };
-            const auto pixels = arrayOf<blocks>([&](int i) { return readPixels<F32x16>(from, block(i)); });
-            const auto results =
-                curve(arrayOf<blocks * channels>([&](int i) { return pixels[i / channels][i % channels]; }));
-            unrolled<blocks>([&](int i) {
-                writePixels(to, block(i),
-                            arrayOf<channels>([&](int c) { return results[i * channels + c]; }));
-            });
+        for (i64 x = 0; x < grouped; x += group) {
+            prefetch<groupBytes>(from.origin, x * Source::pixelBytes + 4 * groupBytes);
+            prefetch<groupBytes>(to.origin, x * Source::pixelBytes + 4 * groupBytes);
+            convertGroup<group / 16>(from, to, x, curve);
         }
-        convertSpan<F32x16>(from, to, {x, size.width}, curve);
+        convertSpan<F32x16>(from, to, {grouped, size.width}, curve);
     }
 }
 
