@@ -27,6 +27,8 @@ ZMV_KERNEL void lookUp(Interleaved<const u8, Stride, Count> source,
     }
 }
 
+// These tables outgrow the first-level cache, which sets the pace: gathers are a little slower than plain
+// loads.
 template <int Stride, int Count>
 ZMV_KERNEL void lookUp(Interleaved<const u16, Stride, Count> source,
                        Interleaved<u16, Stride, Count> destination, Size size, const GammaTable<u16>& table) {

@@ -1,5 +1,4 @@
 // Tone maps: a floating-point image scaled to 8 bits by one of its own statistics.
-#include <cmath>
 #include <limits>
 
 #include "frame/fill.hpp"
