@@ -1,24 +1,15 @@
 #include "frame/copy.hpp"
 
-#include "frame/core_queries.hpp"
 #include "frame/row_stores.hpp"
+#include "frame/streaming_rules.hpp"
 
 namespace zmv {
 namespace {
 
 constexpr i64 ThinCopyWidthLimit = 512;
 constexpr i64 ShortCopyLimit = 32768;
-constexpr i64 ImageCopyStreamingThreshold = 0x300000;
-constexpr i64 VectorCopyStreamingThreshold = 0x400000;
 constexpr i64 RowChunkBytes = 0x40000000;
 constexpr i64 AliasWindow = 160;
-
-// Source and destination together would fill the largest cache.
-bool outgrowsCache(i64 bytes, i64 threshold) {
-    if (bytes <= threshold) return false;
-    const auto cache = largestCacheBytes();
-    return cache && bytes >= (*cache >> 1);
-}
 
 // The processor matches loads with earlier stores by the low 12 bits of their addresses. With the destination
 // just above the source in those bits, every load of a forward copy would wait for a store.
@@ -36,15 +27,16 @@ ZMV_KERNEL void copyForward(const u8* from, u8* to, i64 length) {
 ZMV_KERNEL void copyBackward(const u8* from, u8* to, i64 length) {
     i64 end = std::max<i64>(0, length - misalignment(to + length));
     copyForward<Stores::cached>(from + end, to + end, length - end);
-    for (; end >= vectorBytes; end -= vectorBytes)
+    for (; end >= vectorBytes; end -= vectorBytes) {
         store(to + end - vectorBytes, load<U8x64>(from + end - vectorBytes));
+    }
     copyForward<Stores::cached>(from, to, end);
 }
 
 void q5_ownsCopy_8u(const u8* from, u8* to, i64 length) {
     if (length < ShortCopyLimit) {
         copyForward<Stores::cached>(from, to, length);
-    } else if (outgrowsCache(length, VectorCopyStreamingThreshold)) {
+    } else if (copyStreams(length, VectorCopyStreamingThreshold)) {
         copyForward<Stores::streaming>(from, to, length);
         streamingFence();
     } else if (aliases(from, to)) {
@@ -56,8 +48,9 @@ void q5_ownsCopy_8u(const u8* from, u8* to, i64 length) {
 
 template <class CopyRow>
 ZMV_KERNEL void copyRows(Plane<const u8> source, Plane<u8> destination, Size size, CopyRow copyRow) {
-    for (i64 y = 0; y < size.height; ++y)
+    for (i64 y = 0; y < size.height; ++y) {
         copyRow(source.row(y).origin, destination.row(y).origin, size.width);
+    }
 }
 
 void q5_owniCopy8uas(Plane<const u8> source, Plane<u8> destination, Size size) {
@@ -67,7 +60,7 @@ void q5_owniCopy8uas(Plane<const u8> source, Plane<u8> destination, Size size) {
         q5_ownsCopy_8u(source.origin, destination.origin, bytes);
     } else if (!huge && size.width < ThinCopyWidthLimit) {
         convertPixels<U8x64>(source, destination, size, [](U8x64 samples) { return samples; });
-    } else if (huge || outgrowsCache(bytes, ImageCopyStreamingThreshold)) {
+    } else if (huge || copyStreams(bytes, ImageCopyStreamingThreshold)) {
         copyRows(source, destination, size, copyForward<Stores::streaming>);
         streamingFence();
     } else if (source.step == destination.step && aliases(source.origin, destination.origin)) {

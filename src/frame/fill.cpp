@@ -2,14 +2,11 @@
 
 #include <bit>
 
-#include "frame/core_queries.hpp"
 #include "frame/row_stores.hpp"
+#include "frame/streaming_rules.hpp"
 
 namespace zmv {
 namespace {
-
-constexpr i64 ImageFillStreamingThreshold = 0x600000;
-constexpr i64 VectorFillStreamingThreshold = 0x200000;
 
 template <Stores Kind, class T>
 ZMV_KERNEL void fill(T pattern, void* to, i64 length) {
@@ -18,20 +15,6 @@ ZMV_KERNEL void fill(T pattern, void* to, i64 length) {
         const int phase = static_cast<int>(block.x % bytesOf<T>);
         return as<U8x64>(splat<Vector<T>>(std::rotr(pattern, 8 * phase)));
     });
-}
-
-bool arrayFillStreams(const f32* to, i64 bytes) {
-    if (bytes <= VectorFillStreamingThreshold || misalignment(to, bytesOf<f32>) != 0) return false;
-    const int cache = largestCacheBytes().value_or(0);
-    return cache > 0 && bytes > cache;
-}
-
-bool imageFillStreams(Size size) {
-    if (std::bit_width<u64>(size.width) + std::bit_width<u64>(size.height) >= 32) return true;
-    const i64 bytes = size.width * size.height;
-    if (bytes <= ImageFillStreamingThreshold) return false;
-    const auto cache = largestCacheBytes();
-    return cache && bytes >= *cache;
 }
 
 template <Stores Kind>

@@ -12,7 +12,7 @@ Status q5_zmvsSet_32f(f32 value, f32* pDst, int len);
 
 Status q5_zmviSet_8u_C1R(u8 value, u8* pDst, int dstStep, RoiSize roiSize);
 
-// The cached fill behind both, without checks. The array may have any alignment.
+// A fill that never streams and checks nothing. The array may have any alignment.
 template <OneOf<u8, u16, u32> T>
 void q5_ownsSet(T pattern, void* pDst, i64 len);
 

@@ -112,6 +112,18 @@ TEST(Statistics, SumKeepsItsOrderOfAdditions) {
     EXPECT_EQ(sumOf(rowOf(20, 0, {{16, big}, {17, 1}, {19, 1}}, 4), sumInSingle), big);
 }
 
+// In each row two ones would meet, and so survive, if the accumulators were merged in another order.
+TEST(Statistics, SumMergesItsAccumulatorsInOrder) {
+    constexpr f32 big = 0x1p24F;
+    EXPECT_EQ(sumOf(rowOf(48, 0, {{0, big}, {8, 1}, {32, 1}}), sumInSingle), big);
+    EXPECT_EQ(sumOf(rowOf(20, 0, {{0, 1}, {4, big}, {16, 1}}), sumInSingle), big);
+    EXPECT_EQ(sumOf(rowOf(20, 0, {{0, 1}, {4, 1}, {16, big}}), sumInSingle), big);
+    constexpr f32 huge = 0x1p53F;
+    EXPECT_EQ(sumOf(rowOf(20, 0, {{0, huge}, {4, 1}, {16, 1}}), sumInDouble), huge);
+    EXPECT_EQ(sumOf(rowOf(20, 0, {{0, 1}, {4, 1}, {16, huge}}), sumInDouble), huge);
+    EXPECT_EQ(sumOf(rowOf(16, 0, {{0, huge}, {4, 1}, {2, 1}}), sumInSingle), huge);
+}
+
 TEST(Arithmetic, ChecksPointersBeforeSizes) {
     f32 single = 0;
     f64 wide = 0;
@@ -151,6 +163,16 @@ TEST(RandomNumbers, FollowTheWorkedSequenceAcrossCalls) {
     EXPECT_EQ(floats,
               (std::array{0x1.f5578p-11F, 0x1.0a90fap-3F, 0x1.b1930ep-3F, 0x1.9cda2cp-2F, 0x1.696adep-2F}));
     EXPECT_TRUE(memory.canariesIntact());
+}
+
+// Floats show the low bits of the integers only near zero, so the state is compared instead.
+TEST(RandomNumbers, StartFromTheirSeedAndCarryTheirBorrow) {
+    UniformRandomState state{};
+    std::array<f32, 20> values{};
+    q5_zmvsRandUniformInit<f32>(&state, 0, 1, 12345);
+    q5_zmvsRandUniform(values.data(), 20, &state);
+    EXPECT_EQ((std::array{+state.lag1, +state.lag2, +state.lag3}),
+              (std::array{430846068U, 833977828U, 710127065U}));
 }
 
 TEST(RandomNumbers, ReachBothEndsOfTheirRange) {

@@ -1,5 +1,6 @@
 #include "frame/copy.hpp"
 #include "frame/fill.hpp"
+#include "frame/streaming_rules.hpp"
 #include "support/expectations.hpp"
 #include "support/substitute_core.hpp"
 
@@ -100,12 +101,35 @@ TEST(VectorFill, KeepsTheBitsOfItsValueAtAnyAlignment) {
             SubstituteCore core;
             core.cacheBytes = mebibyte;
             ASSERT_EQ(q5_zmvsSet_32f(as<f32>(signallingNan), array.row<f32>(), length), NoError);
-            for (int i = 0; i < length; ++i)
+            for (int i = 0; i < length; ++i) {
                 ASSERT_EQ(array.at<u32>(i, 0), signallingNan) << i << " of " << length;
+            }
             EXPECT_TRUE(array.canariesIntact());
             EXPECT_EQ(core.cacheQueries, length > mebibyte / 2 && gap % 4 == 0 ? 1 : 0);
         }
     }
+}
+
+// The bytes are the same either way, so only the rules themselves can show a wrong choice.
+TEST(CopyAndFill, StreamFromTheirShareOfTheCache) {
+    SubstituteCore core;
+    const f32 array = 0;
+    core.cacheBytes = 16 * mebibyte;
+    EXPECT_FALSE(copyStreams(8 * mebibyte - 1, VectorCopyStreamingThreshold));
+    EXPECT_TRUE(copyStreams(8 * mebibyte, VectorCopyStreamingThreshold));
+    EXPECT_FALSE(imageFillStreams({4095, 4097}));
+    EXPECT_TRUE(imageFillStreams({4096, 4096}));
+    EXPECT_FALSE(arrayFillStreams(&array, 16 * mebibyte));
+    EXPECT_TRUE(arrayFillStreams(&array, 16 * mebibyte + 4));
+
+    core.cacheBytes = 0;
+    EXPECT_FALSE(arrayFillStreams(&array, 100 * mebibyte));
+
+    core.cacheBytes = std::nullopt;
+    EXPECT_FALSE(copyStreams(100 * mebibyte, ImageCopyStreamingThreshold));
+    EXPECT_FALSE(arrayFillStreams(&array, 100 * mebibyte));
+    EXPECT_FALSE(imageFillStreams({32767, 65535}));
+    EXPECT_TRUE(imageFillStreams({40000, 40000}));  // too many bits to ask
 }
 
 TEST(CopyAndFill, CheckPointersBeforeSizes) {
