@@ -1,10 +1,9 @@
 // x^(1/3), x^(-1/3) and x^(2/3): the exponent is cut into thirds, and the mantissa's power is a table entry
 // with a linear correction.
-#include <cmath>
-
 #include "tone/math/driver.hpp"
 #include "tone/math/kernels.hpp"
 #include "tone/math/precise.hpp"
+#include "tone/math/scalar_cube_roots.hpp"
 
 namespace zmv {
 namespace {
@@ -18,8 +17,9 @@ struct ThirdsData {
 
 consteval ThirdsData makeData(int thirds, f32 slope) {
     ThirdsData data{thirds, slope, {}, {}};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         data.ofRemainder[i] = static_cast<f32>(precise::power(2, thirds < 0 ? -i : i, 3));
+    }
     for (int k = 0; k <= 16; ++k) {
         data.ofReciprocal[k] = static_cast<f32>(precise::power(precise::Real{32} / (16 + k), thirds, 3));
     }
@@ -64,11 +64,6 @@ struct TwoThirdsPower {
 MathLanes inverseCubeRoot(F32x16 x) {
     return {withSignOf(x, powerOfMagnitude(x, vsinvcbrt_data)),
             isOfClass<float_class::zero | float_class::infinite | float_class::nan>(x)};
-}
-
-Status vsinvcbrt_cout_rare(const f32* x, f32* result) {
-    *result = static_cast<f32>(1 / std::cbrt(f64{*x}));
-    return *x == 0 ? MathSingularityCode : NoError;
 }
 
 }  // namespace

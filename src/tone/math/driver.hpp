@@ -51,8 +51,9 @@ public:
             if constexpr (std::is_same_v<decltype(formula(x)), MathLanes>) {
                 const auto [value, special] = formula(x);
                 storeFirst(to + block.x, value, block.count);
-                if ((special & live) != 0) [[unlikely]]
+                if ((special & live) != 0) [[unlikely]] {
                     repair(formula, x, special & live, block.x);
+                }
             } else {
                 storeFirst(to + block.x, formula(x), block.count);
             }

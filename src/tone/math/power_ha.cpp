@@ -32,8 +32,12 @@ consteval std::array<f64, 2048> makeExponentials() {
     return table;
 }
 
-constexpr auto logarithms = makeLogarithms();
-constexpr auto exponentials = makeExponentials();
+struct Tables {
+    std::array<f64, 513> logarithms;
+    std::array<f64, 2048> exponentials;
+};
+
+constexpr Tables vspowx_data{makeLogarithms(), makeExponentials()};
 
 // Adding it leaves the nearest integer in the low bits.
 constexpr f64 shifter = 0x1.8p52;
@@ -46,7 +50,7 @@ F64x8 logarithm(F64x8 x) {
     const F64x8 reciprocal = shifted - shifter;
     const F64x8 u = fma(mantissa, reciprocal, splat<F64x8>(-1));
     const F64x8 series = u + fma(u, 0.33333333333308374, -0.49999999999988803) * (u * u);
-    const F64x8 entry = gather(logarithms.data(), as<U64x8>(shifted) - as<u64>(shifter + 512));
+    const F64x8 entry = gather(vspowx_data.logarithms.data(), as<U64x8>(shifted) - as<u64>(shifter + 512));
     const Mask halved = lessOrEqual(reciprocal, splat<F64x8>(lastHalving));
     const F64x8 exponent =
         convertLanes<F64x8>(bits >> 52) - select(halved, splat<F64x8>(1022), splat<F64x8>(1023));
@@ -58,7 +62,7 @@ F64x8 exponential(F64x8 power) {
     const F64x8 shifted = (steps - 0.5) + shifter;
     const F64x8 growth = (steps - (shifted - shifter)) * 3.3850805268231294e-4;
     const auto wholeSteps = as<U64x8>(shifted);
-    const F64x8 entry = gather(exponentials.data(), wholeSteps & 2047);
+    const F64x8 entry = gather(vspowx_data.exponentials.data(), wholeSteps & 2047);
     return as<F64x8>(as<U64x8>(fma(growth, entry, entry)) + (wholeSteps >> 11 << 52));
 }
 

@@ -48,12 +48,13 @@ consteval Tables makeTables() {
         const Real fine = precise::rounded(inverseLn2 / target, 22);
         tables.fine[j] = reduction(fine, inverseLn2 / fine);
     }
-    for (int j = 0; j < 128; ++j)
+    for (int j = 0; j < 128; ++j) {
         tables.powersOfTwo[j] = precise::split<f64>(precise::exp(precise::ln2 * j / 128));
+    }
     return tables;
 }
 
-constexpr Tables tables = makeTables();
+constexpr Tables __internal_CoutTab = makeTables();
 
 constexpr f64 infinity = std::numeric_limits<f64>::infinity();
 constexpr int bias = 1023;
@@ -89,11 +90,11 @@ Pair log2Of(f64 magnitude) {
     const f64 mantissa = withExponent(magnitude, 0);
     const u32 coarseIndex = ((highWord(mantissa) & 0xFC000) + 0x4000) >> 15;
     const int exponent = biasedExponent(magnitude) - bias + (coarseIndex >= 16 ? 1 : 0);
-    const Reduction& coarse = tables.coarse[coarseIndex];
+    const Reduction& coarse = __internal_CoutTab.coarse[coarseIndex];
     const f64 onceReduced = coarse.factor * mantissa;
-    const Reduction& medium = tables.medium[((highWord(onceReduced) & 0xFC00) + 0x400) >> 11];
+    const Reduction& medium = __internal_CoutTab.medium[((highWord(onceReduced) & 0xFC00) + 0x400) >> 11];
     const f64 twiceReduced = medium.factor * onceReduced;
-    const Reduction& fine = tables.fine[((highWord(twiceReduced) & 0xFF0) + 0x10) >> 5];
+    const Reduction& fine = __internal_CoutTab.fine[((highWord(twiceReduced) & 0xFF0) + 0x10) >> 5];
     const f64 reduced = fine.factor * twiceReduced;
 
     const Pair m = halves(mantissa);
@@ -132,7 +133,7 @@ f64 finitePower(f64 magnitude, f64 exponent) {
                             v +
                         0.6931471805599453) *
                        v;
-    const Pair& step = tables.powersOfTwo[steps & 127];
+    const Pair& step = __internal_CoutTab.powersOfTwo[steps & 127];
     const f64 mantissa = step.high + (series * step.high + step.low);
 
     const int scale = (steps >> 7) + biasedExponent(mantissa) - bias;

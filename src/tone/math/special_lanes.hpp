@@ -15,6 +15,15 @@ inline constexpr auto MathDomainCode = static_cast<Status>(19);
 // What the processor makes of an invalid operation.
 inline constexpr f32 defaultNan = std::bit_cast<f32>(0xFFC00000);
 
+// The handlers' tables cut the mantissas, 1 to 2, into 32 intervals. This is the one of a normal number.
+constexpr u32 mantissaInterval(f32 x) {
+    return std::bit_cast<u32>(x) >> 18 & 31;
+}
+
+constexpr f32 mantissaCentre(u32 interval) {
+    return 1 + static_cast<f32>(2 * interval + 1) / 64;
+}
+
 // What a vector formula yields. The `special` lanes of `value` mean nothing.
 struct MathLanes {
     F32x16 value;

@@ -8,11 +8,6 @@
 namespace zmv {
 namespace {
 
-// The mantissas are cut into 32 intervals.
-constexpr f32 centreOf(u32 interval) {
-    return 1 + static_cast<f32>(2 * interval + 1) / 64;
-}
-
 struct Table {
     std::array<f32, 32> reciprocals;                           // of the centres
     std::array<std::array<precise::Pair<f32>, 32>, 2> powers;  // of the centres, then of their doubles
@@ -21,8 +16,8 @@ struct Table {
 consteval Table makeTable() {
     Table table{};
     for (u32 j = 0; j < 32; ++j) {
-        const precise::Real power = precise::power(centreOf(j), 3, 2);
-        table.reciprocals[j] = 1 / centreOf(j);
+        const precise::Real power = precise::power(mantissaCentre(j), 3, 2);
+        table.reciprocals[j] = 1 / mantissaCentre(j);
         table.powers[0][j] = precise::split<f32>(power);
         table.powers[1][j] = precise::split<f32>(power * precise::power(2, 3, 2));
     }
@@ -35,10 +30,10 @@ constexpr Table _zrxsPow3o2SHATab = makeTable();
 // tiny.
 f32 byTable(f32 x) {
     const auto bits = as<u32>(x);
-    const u32 interval = bits >> 18 & 31;
+    const u32 interval = mantissaInterval(x);
     const u32 exponent = (bits >> 23) - 1;  // with an even bias
     const auto mantissa = as<f32>((bits & 0x007FFFFF) | 0x3F800000);
-    const f32 u = (mantissa - centreOf(interval)) * _zrxsPow3o2SHATab.reciprocals[interval];
+    const f32 u = (mantissa - mantissaCentre(interval)) * _zrxsPow3o2SHATab.reciprocals[interval];
     const f32 growth = u * (1.5F + u * (0.375F + u * (-0.0625F + u * (0.02343912F + u * -1.5001341F))));
     const auto [high, low] = _zrxsPow3o2SHATab.powers[exponent % 2][interval];
     return (high + (high * growth + low)) * as<f32>((3 * (exponent / 2) - 62) << 23);

@@ -31,8 +31,9 @@ inline std::vector<f32> basesFor(f64 exponent) {
     const auto highest = as<u32>(static_cast<f32>(std::min<f64>(std::exp2(octaves), FLT_MAX)));
     Random random(1);
     std::vector<f32> bases{as<f32>(lowest), as<f32>(highest)};
-    while (bases.size() < 20000)
+    while (bases.size() < 20000) {
         bases.push_back(as<f32>(static_cast<u32>(lowest + random() % (highest - lowest))));
+    }
     return bases;
 }
 

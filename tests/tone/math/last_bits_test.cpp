@@ -69,8 +69,9 @@ TEST(VectorMathBits, GeneralEpPower) {
         const int exponent = std::ilogb(x * 1.5);
         const f32 f = std::scalbn(x, -exponent) - 1;
         f32 q = withBits(0x3E2B350C);
-        for (const u32 c : {0xBE424B46U, 0x3E4B62C0U, 0xBE7F0F0FU, 0x3EAAAD03U, 0xBF000000U})
+        for (const u32 c : {0xBE424B46U, 0x3E4B62C0U, 0xBE7F0F0FU, 0x3EAAAD03U, 0xBF000000U}) {
             q = fma(q, f, withBits(c));
+        }
         const auto e = static_cast<f32>(exponent);
         const f32 w = (e * withBits(0x3F317200) + fma(e, withBits(0x35BFBE8E), fma(q * f, f, f))) * b;
         const auto n = static_cast<f32>(std::rint(f64{w} * withBits(0x3FB8AA3B)));

@@ -7,6 +7,7 @@
 #include "flavours.hpp"
 #include "plain_power_la.hpp"
 #include "tone/math/power_formula.hpp"
+#include "tone/math/scalar_cube_roots.hpp"
 
 namespace zmv::test {
 namespace {
@@ -58,6 +59,25 @@ TEST(VectorMath, CubeRootsHaveTwelveBitsForEitherSign) {
         for (std::size_t i = 0; i < bases.size(); ++i) {
             ASSERT_NEAR(result.values[i] / std::pow(std::cbrt(f64{bases[i]}), thirds), 1, 0x1p-12)
                 << bases[i] << " ^ " << thirds << "/3";
+        }
+    }
+}
+
+TEST(VectorMath, ScalarCubeRootsRoundCorrectly) {
+    std::vector<f32> bases = basesFor(oneThird);
+    bases.insert(bases.end(), {0, 8, inf, quietNan});
+    for (const auto& [thirds, routine] :
+         {std::pair{1, &vscbrt_cout_rare}, {-1, &vsinvcbrt_cout_rare}, {2, &vspow2o3_cout_rare}}) {
+        for (const f32 magnitude : bases) {
+            for (const f32 x : {magnitude, -magnitude}) {
+                const long double root = std::cbrt(static_cast<long double>(x));
+                const long double exact = thirds < 0 ? 1 / root : root * (thirds == 2 ? root : 1);
+                f32 result = 0;
+                ASSERT_EQ(routine(&x, &result), x == 0 && thirds < 0 ? MathSingularityCode : NoError);
+                ASSERT_TRUE(std::isnan(x) ? std::isnan(result)
+                                          : as<u32>(result) == as<u32>(static_cast<f32>(exact)))
+                    << x << " ^ " << thirds << "/3 = " << result;
+            }
         }
     }
 }
