@@ -33,7 +33,8 @@ extern "C" {
  *     Co = (R - B + 1) >> 1           G = Y + Cg
  *     Cg = (2G - R - B + 2) >> 2      B = Y - Co - Cg
  *
- * A round trip can change a sample by 1.
+ * A round trip can change a sample by 1. At either end of the 16-bit range that change wraps: a sample of
+ * 32767 can come back as -32768.
  * @{
  */
 
@@ -116,11 +117,11 @@ ZmvStatus zmviBGRToYCoCg_Rev_8u16s_C3P3R(const uint8_t* pSrc, int srcStep, int16
 ZmvStatus zmviBGRToYCoCg_Rev_8u16s_C4P3R(const uint8_t* pSrc, int srcStep, int16_t* const pDst[3],
                                          int dstStep, RoiSize roiSize);
 
-/** B G R pixels to planes. Co and Cg wrap, and the inverse undoes that. Any size. */
+/** B G R pixels to planes. Every step wraps to 16 bits, and the inverse undoes that. Any size. */
 ZmvStatus zmviSBGRToYCoCg_Rev_16s_C3P3R(const int16_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep,
                                         RoiSize roiSize);
 
-/** B G R A pixels to planes. Co and Cg wrap, and the inverse undoes that. Any size. */
+/** B G R A pixels to planes. Every step wraps to 16 bits, and the inverse undoes that. Any size. */
 ZmvStatus zmviSBGRToYCoCg_Rev_16s_C4P3R(const int16_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep,
                                         RoiSize roiSize);
 

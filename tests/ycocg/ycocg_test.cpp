@@ -97,6 +97,9 @@ TEST(YCoCg, GivesTheWorkedNumbers) {
         {"YCoCgToRGB_8u_P3C3R", {255, 255, 0}, {255, 127, 255}},
         {"YCoCgToRGB_8u_P3C3R", {0, 0, 255}, {0, 127, 1}},
         {"YCoCgToSBGR_16s_P3C4R", {32767, 0, 1}, {32766, -32768, 32766, 300}},
+        // A round trip that wraps.
+        {"SBGRToYCoCg_16s_C3P3R", {32766, 32767, 32767}, {32767, 1, 0}},
+        {"YCoCgToSBGR_16s_P3C3R", {32767, 1, 0}, {32766, 32767, -32768}},
         {"YCoCgToBGR_16s8u_P3C4R", {-32768, 0, -1}, {0, 255, 0, 44}},
         {"YCoCgToSBGR_32s16s_P3C3R", {65536, 0, 0}, {0, 0, 0}},
         {"YCoCgToSBGR_Rev_16s_P3C3R", {32767, 0, -32768}, {-16385, 16383, -16385}},
