@@ -54,7 +54,7 @@ consteval Tables makeTables() {
     return tables;
 }
 
-constexpr Tables __internal_CoutTab = makeTables();
+constexpr Tables __internal_CoutTab = makeTables();  // NOLINT(bugprone-reserved-identifier)
 
 constexpr f64 infinity = std::numeric_limits<f64>::infinity();
 constexpr int bias = 1023;

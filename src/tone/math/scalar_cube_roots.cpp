@@ -22,8 +22,8 @@ consteval Table makeTable(int thirds) {
     return table;
 }
 
-constexpr Table __internal_vscbrt_ha_cout_data = makeTable(1);
-constexpr Table __internal__zrxdInvCbrtHATab = makeTable(-1);
+constexpr Table __internal_vscbrt_ha_cout_data = makeTable(1);  // NOLINT(bugprone-reserved-identifier)
+constexpr Table __internal__zrxdInvCbrtHATab = makeTable(-1);   // NOLINT(bugprone-reserved-identifier)
 constexpr Table _zrxsPow2o3HATab = makeTable(2);
 
 // The power of |x|, for a finite x other than zero.
