@@ -92,13 +92,10 @@ inline F32x32 floatsOf(F32x32 floats) {
 // `formula` of the lanes of the operands, in double precision, with its results converted to lanes of To.
 template <class To, class Formula, std::same_as<F32x16>... Operand>
 To inDoubles(Formula formula, Operand... operands) {
-    using Doubles = Vector<f64, 16>;
-    using Halves = std::array<F64x8, 2>;
-    const auto apply = [&](const auto&... halves) {
-        return Halves{formula(halves[0]...), formula(halves[1]...)};
-    };
-    const Halves results = apply(__builtin_bit_cast(Halves, __builtin_convertvector(operands, Doubles))...);
-    return __builtin_convertvector(__builtin_bit_cast(Doubles, results), To);
+    using Half = Vector<Lane<To>, 8>;
+    const auto low = convertLanes<Half>(formula(toDoubles<0>(operands)...));
+    const auto high = convertLanes<Half>(formula(toDoubles<1>(operands)...));
+    return __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
 }
 
 }  // namespace zmv::models

@@ -1,6 +1,4 @@
 // CIE LUV to RGB. This divides: far outside the gamut v' is near zero, where an estimate could flip its sign.
-#include <limits>
-
 #include "frame/implementations.hpp"
 #include "models/lightness.hpp"
 #include "models/matrices.hpp"
@@ -13,21 +11,24 @@ namespace {
 // A lightness below this is black. It is also what moves v' away from zero.
 constexpr f32 tiny = 9e-5F;
 
-// value * Factor / Divisor, rounded once, without the divider. The two parts of the ratio hold 48 bits, and
-// no quotient by a divisor of 16 bits comes that near to a tie. Not for infinite or subnormal values.
-template <int Factor, int Divisor>
-F32x32 timesRatio(F32x32 value) {
-    constexpr f64 ratio = f64{Factor} / Divisor;
-    constexpr auto head = static_cast<f32>(ratio);
-    return fma(value, head, value * static_cast<f32>(ratio - head));
+// value * factor / divisor. What stems from the codes of an integer type T is finite and never comes so near
+// to a tie that the 48 bits of a ratio in two parts would round otherwise, which spares the slow divider.
+template <class T>
+F32x32 timesRatio(F32x32 value, f32 factor, f32 divisor) {
+    if constexpr (std::is_integral_v<T>) {
+        const f64 ratio = f64{factor} / divisor;
+        const auto head = static_cast<f32>(ratio);
+        return fma(value, head, value * static_cast<f32>(ratio - head));
+    } else {
+        return value * factor / divisor;
+    }
 }
 
 // In units of the codes of T, for a lightness that is 0 or at least `tiny`.
 template <class T>
 Triple<F32x32> xyzOfLuv(F32x32 l, F32x32 u, F32x32 v) {
-    const MaskPair dark = less(l, 7.99962473F);
-    const F32x32 quotient = select(dark, l, l + 16) / select(dark, F32x32{darkLightnessSlope}, 116);
-    F32x32 y = select(dark, quotient, cube(quotient));
+    F32x32 y = select(less(l, 7.99962473F), timesRatio<T>(l, 1, darkLightnessSlope),
+                      cube(timesRatio<T>(l + 16, 1, 116)));
     if constexpr (std::is_integral_v<T>) y = y * fullScale<T>;
 
     constexpr f32 nearZero = std::is_integral_v<T> ? 100 * 0x1p-23F : 0x1p-23F;
@@ -39,16 +40,16 @@ Triple<F32x32> xyzOfLuv(F32x32 l, F32x32 u, F32x32 v) {
 
     const F32x32 s = y / vPrime;
     const F32x32 x = uPrime * 2.25F * s;
-    const F32x32 third = std::is_integral_v<T> ? timesRatio<1, 3>(x) : x / 3;
+    const F32x32 third = timesRatio<T>(x, 1, 3);
     return {x, y, OneOf<T, u8> ? fma(y, -5, fma(s, 3, -third)) : fma(s, 3, -fma(y, 5, third))};
 }
 
 template <class T>
 Pixels<T> q5_innerLUVToRGB(const Pixels<T>& codes) {
-    constexpr int full = std::numeric_limits<T>::max();
+    constexpr f32 full = fullScale<T>;
     const auto [l, u, v] = floatsOf(codes);
-    const auto [x, y, z] =
-        xyzOfLuv<T>(timesRatio<100, full>(l), timesRatio<354, full>(u) - 134, timesRatio<262, full>(v) - 140);
+    const auto [x, y, z] = xyzOfLuv<T>(timesRatio<T>(l, 100, full), timesRatio<T>(u, 354, full) - 134,
+                                       timesRatio<T>(v, 262, full) - 140);
 
     // Each sum starts from the half that rounds it, and that of blue ends in double precision.
     const auto& [red, green, blue] = XyzToRgbMatrix;

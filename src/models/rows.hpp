@@ -101,15 +101,27 @@ void writeChannels(const View& row, Block block, const std::array<V, N>& channel
 }  // namespace detail
 
 // Writes `Convert(pixels, parameters...)` for each block of the region. Works in place.
+//
+// This cuts a row as forEachBlock does, but reads a block ahead: the next pixels are then loaded and sorted
+// while the processor waits on the long arithmetic of these.
 template <auto Convert, class Source, class Destination, class... Parameter>
 ZMV_KERNEL void convertRows(Source source, Destination destination, Size size, Parameter... parameters) {
     constexpr int width = OneOf<typename detail::SampleOf<Source>::type, f64> ? 8 : 32;
+    const Block last{roundDown(size.width - 1, width),
+                     static_cast<int>(static_cast<u64>(size.width - 1) % width) + 1};
     for (i64 y = 0; y < size.height; ++y) {
         const Source from = source.row(y);
         const Destination to = destination.row(y);
-        forEachBlock<width>({0, size.width}, [&](Block block) {
-            detail::writeChannels(to, block, Convert(detail::readChannels(from, block), parameters...));
-        });
+        if (last.x > 0) {
+            auto next = detail::readChannels(from, {0, width, false});
+            for (i64 x = 0; x < last.x; x += width) {
+                const auto pixels = next;
+                // The last whole block has none to read after it, and reads itself again.
+                next = detail::readChannels(from, {std::min(x + width, last.x - width), width, false});
+                detail::writeChannels(to, {x, width, false}, Convert(pixels, parameters...));
+            }
+        }
+        detail::writeChannels(to, last, Convert(detail::readChannels(from, last), parameters...));
     }
 }
 
