@@ -63,6 +63,23 @@ struct SampleOf<Interleaved<T, Stride, Count, Order>> : std::remove_const<T> {};
 template <class T, int Count>
 struct SampleOf<Planes<T, Count>> : std::remove_const<T> {};
 
+// Whether a row may end before its last pixel does, so that even a whole last block needs masks.
+template <class View>
+inline constexpr bool endsEarly = requires {
+    requires View::usedBytes != allLanes;
+};
+
+// Wide pixels come from beyond the caches, and the processor's own look-ahead falls short of them.
+template <int Width, class View>
+[[gnu::always_inline]] inline void fetchAhead(const View& row, i64 x) {
+    if constexpr (requires {
+                      requires View::pixelBytes >
+                      4;
+                  }) {
+        prefetch<Width * View::pixelBytes>(row.origin, x * View::pixelBytes + 2048);
+    }
+}
+
 inline Block firstHalf(Block block) {
     return {block.x, std::min(block.count, 16), block.last};
 }
@@ -107,21 +124,24 @@ void writeChannels(const View& row, Block block, const std::array<V, N>& channel
 template <auto Convert, class Source, class Destination, class... Parameter>
 ZMV_KERNEL void convertRows(Source source, Destination destination, Size size, Parameter... parameters) {
     constexpr int width = OneOf<typename detail::SampleOf<Source>::type, f64> ? 8 : 32;
-    const Block last{roundDown(size.width - 1, width),
-                     static_cast<int>(static_cast<u64>(size.width - 1) % width) + 1};
+    const i64 body = roundDown(size.width - (detail::endsEarly<Source> ? 1 : 0), width);
+    const Block last{body, static_cast<int>(std::min<u64>(size.width - body, width))};
     for (i64 y = 0; y < size.height; ++y) {
         const Source from = source.row(y);
         const Destination to = destination.row(y);
-        if (last.x > 0) {
+        if (body > 0) {
             auto next = detail::readChannels(from, {0, width, false});
-            for (i64 x = 0; x < last.x; x += width) {
+            for (i64 x = 0; x < body; x += width) {
+                detail::fetchAhead<width>(from, x);
+                detail::fetchAhead<width>(to, x);
                 const auto pixels = next;
                 // The last whole block has none to read after it, and reads itself again.
-                next = detail::readChannels(from, {std::min(x + width, last.x - width), width, false});
+                next = detail::readChannels(from, {std::min(x + width, body - width), width, false});
                 detail::writeChannels(to, {x, width, false}, Convert(pixels, parameters...));
             }
         }
-        detail::writeChannels(to, last, Convert(detail::readChannels(from, last), parameters...));
+        if (last.count > 0)
+            detail::writeChannels(to, last, Convert(detail::readChannels(from, last), parameters...));
     }
 }
 
