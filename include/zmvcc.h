@@ -35,6 +35,7 @@
 #include "zmvcc/models_gray.h"
 #include "zmvcc/models_hue.h"
 #include "zmvcc/models_linear.h"
+#include "zmvcc/reduce.h"
 #include "zmvcc/tone_map.h"
 #include "zmvcc/twist.h"
 #include "zmvcc/types.h"

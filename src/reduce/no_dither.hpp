@@ -1,0 +1,69 @@
+// Each sample to its nearest level. Unlike the dithering methods, this works on values from 0 to 1.
+#pragma once
+
+#include "reduce/pointwise.hpp"
+
+namespace zmv::reduce {
+
+template <class S, class D, Form F>
+struct NearestLevel {
+    Levels levels;
+
+    F32x16 operator()(F32x16 value, F32x16 halfStep) const { return level(value, halfStep) * f32{topOf<D>}; }
+
+    F32x16 level(F32x16 value, F32x16 halfStep) const {
+        constexpr f32 normaliser = 1.0F / topOf<S>;
+        if constexpr (isFloat<S>) {
+            return quantise<F>(value, floor(value * levels.inv), halfStep, levels.step);
+        } else if constexpr (sizeof(S) == 1 && F == Form::fused) {
+            // No byte comes within 1/510 of a step of a tie, so any way to the nearest level finds the same.
+            return floor(fma(value, levels.inv * normaliser, 0.5F)) * levels.step;
+        } else {
+            const F32x16 k = floor(value * normaliser * levels.inv);
+            const F32x16 remainder = fma(value, normaliser, -(k * levels.step));
+            return chosenLevel<F>(k, less(halfStep, remainder), levels.step);
+        }
+    }
+};
+
+// How many of a row's samples take the fused form. The rest take the separate one.
+template <class S, class D>
+i64 fusedWithoutDither(i64 samples, PixelLayout layout) {
+    if (layout == ac4 || isPair<S, D, i16, i16>) return samples;
+    if (std::is_same_v<S, u16> || std::is_same_v<D, u16>) return 0;
+    return roundDown(samples, sizeof(S) == 1 ? 8 : 4);
+}
+
+template <class T>
+Pattern<T> uniformPattern(T value) {
+    Pattern<T> pattern;
+    for (int i = 0; i < patternSamples; i += laneCount<Vector<T>>)
+        store(pattern.samples + i, splat<Vector<T>>(value));
+    return pattern;
+}
+
+template <class S, class D>
+void q5_ownNo_C0(const Images<S, D>& images, int lastLevel) {
+    const i64 samples = images.samplesInRow();
+    const Mask written = writtenBytes<D>(images.layout);
+    if constexpr (isWordsToBytes<S, D>) {
+        if (canDivideBy257(lastLevel)) {
+            const auto offsets = uniformPattern<u16>(128);
+            for (i64 y = 0; y < images.size.height; ++y)
+                divideRunBy257(images.source[y], images.destination[y], samples, offsets, written);
+            return;
+        }
+    }
+    const Levels levels = levelsOf<f32>(lastLevel);
+    const auto halfSteps = uniformPattern(0.5F / levels.lastLevel);
+    const i64 fused = fusedWithoutDither<S, D>(samples, images.layout);
+    for (i64 y = 0; y < images.size.height; ++y) {
+        const S* from = images.source[y];
+        D* to = images.destination[y];
+        quantiseRun(from, to, fused, halfSteps, written, NearestLevel<S, D, Form::fused>{levels});
+        quantiseRun(from + fused, to + fused, samples - fused, halfSteps, written,
+                    NearestLevel<S, D, Form::separate>{levels});
+    }
+}
+
+}  // namespace zmv::reduce

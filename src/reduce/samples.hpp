@@ -1,0 +1,98 @@
+// The images of a reduction, and the scale in which every method works.
+//
+// A sample's working value is a float from 0 to topOf its type; a signed sample is first raised by 32768.
+// A code is the same for the destination, as an integer that has yet to be saturated.
+#pragma once
+
+#include "pixel/walk.hpp"
+
+namespace zmv::reduce {
+
+// Samples in a pixel, and how many of them are reduced.
+struct PixelLayout {
+    int stride;
+    int channels;
+
+    bool operator==(const PixelLayout&) const = default;
+};
+
+inline constexpr PixelLayout c1{1, 1};
+inline constexpr PixelLayout c3{3, 3};
+inline constexpr PixelLayout c4{4, 4};
+inline constexpr PixelLayout ac4{4, 3};
+
+template <class T>
+struct Rows {
+    T* origin;
+    i64 step;
+
+    T* operator[](i64 y) const { return addBytes(origin, y * step); }
+};
+
+template <class S, class D>
+struct Images {
+    Rows<const S> source;
+    Rows<D> destination;
+    Size size;
+    PixelLayout layout;
+
+    // Up to the last one that is reduced.
+    i64 samplesInRow() const { return (size.width - 1) * layout.stride + layout.channels; }
+};
+
+template <class T>
+inline constexpr bool isFloat = std::is_same_v<T, f32>;
+
+template <class T>
+inline constexpr int topOf = isFloat<T> ? 1 : (sizeof(T) == 1 ? 255 : 65535);
+
+// Whether S to D is the pair From to To.
+template <class S, class D, class From, class To>
+inline constexpr bool isPair = (std::is_same_v<S, From> && std::is_same_v<D, To>);
+
+// The working values of the first sample of each of 16 pixels.
+template <class S, int Stride = 1, std::size_t N>
+F32x16 workingValues(const std::array<U8x64, N>& run) {
+    if constexpr (isFloat<S>) {
+        return pickChannel<F32x16, S, Stride, 0>(run);
+    } else {
+        constexpr int raise = std::is_signed_v<S> ? 32768 : 0;
+        if constexpr (Stride == 1) return toFloat(widen<I32x16>(as<Vector<S>>(run[0])) + raise);
+        return toFloat(pickChannel<I32x16, S, Stride, 0>(run) + raise);
+    }
+}
+
+// Between samples of type T and unsigned ones, either way.
+template <class T>
+U8x64 flipIfSigned(U8x64 samples) {
+    if constexpr (std::is_signed_v<T>) return as<U8x64>(as<U16x32>(samples) ^ 0x8000);
+    return samples;
+}
+
+// The levels are k * step for k from 0 to `lastLevel`. Both `step` and `inv` are rounded.
+struct Levels {
+    f32 lastLevel;
+    f32 step;
+    f32 inv;
+};
+
+template <class S>
+Levels levelsOf(int lastLevel) {
+    const auto last = static_cast<f32>(lastLevel);
+    return {last, topOf<S> / last, last / topOf<S>};
+}
+
+// From a dithered level to its code. A 16-bit level keeps its upper byte for an 8-bit destination.
+template <class S, class D>
+inline constexpr f32 codeScale = isFloat<S> ? topOf<D> : (sizeof(S) > sizeof(D) ? 1.0F / 256 : 1);
+
+// The pairs that some methods round to a code rather than truncate, and what those methods add.
+template <class S, class D>
+inline constexpr bool isRoundingPair = isFloat<S> || isPair<S, D, i16, u8>;
+
+template <class S, class D>
+inline constexpr f32 roundingBias = !isRoundingPair<S, D> ? 0 : (isFloat<S> ? 0.5F : 0.5F / 256);
+
+inline constexpr I32x16 laneNumbers = tabulate<I32x16>([](int i) { return i; });
+
+}  // namespace zmv::reduce
