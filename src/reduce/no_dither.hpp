@@ -26,6 +26,13 @@ struct NearestLevel {
     }
 };
 
+// The fused form from floats to 256 levels. The factor is so close to the inverse of the rounded step that
+// only one float falls between their ties. Adding 1.5 * 2^23 rounds the exact product to a whole number.
+inline constexpr auto nearestByte = [](F32x16 value, F32x16) {
+    const F32x16 nearest = fma(value, 255 - 0x1p-16F, 0x1.8p23F) - 0x1.8p23F;
+    return select(equal(value, splat<F32x16>(0x1.808082p-1F)), splat<F32x16>(192), nearest);
+};
+
 // How many of a row's samples take the fused form. The rest take the separate one.
 template <class S, class D>
 i64 fusedWithoutDither(i64 samples, PixelLayout layout) {
@@ -47,7 +54,7 @@ void q5_ownNo_C0(const Images<S, D>& images, int lastLevel) {
     const i64 samples = images.samplesInRow();
     const Mask written = writtenBytes<D>(images.layout);
     if constexpr (isWordsToBytes<S, D>) {
-        if (canDivideBy257(lastLevel)) {
+        if (hasShortCut(lastLevel)) {
             const auto offsets = uniformPattern<u16>(128);
             for (i64 y = 0; y < images.size.height; ++y)
                 divideRunBy257(images.source[y], images.destination[y], samples, offsets, written);
@@ -56,11 +63,16 @@ void q5_ownNo_C0(const Images<S, D>& images, int lastLevel) {
     }
     const Levels levels = levelsOf<f32>(lastLevel);
     const auto halfSteps = uniformPattern(0.5F / levels.lastLevel);
+    const bool shortCut = isPair<S, D, f32, u8> && hasShortCut(lastLevel);
     const i64 fused = fusedWithoutDither<S, D>(samples, images.layout);
     for (i64 y = 0; y < images.size.height; ++y) {
         const S* from = images.source[y];
         D* to = images.destination[y];
-        quantiseRun(from, to, fused, halfSteps, written, NearestLevel<S, D, Form::fused>{levels});
+        if (shortCut) {
+            quantiseRun(from, to, fused, halfSteps, written, nearestByte);
+        } else {
+            quantiseRun(from, to, fused, halfSteps, written, NearestLevel<S, D, Form::fused>{levels});
+        }
         quantiseRun(from + fused, to + fused, samples - fused, halfSteps, written,
                     NearestLevel<S, D, Form::separate>{levels});
     }

@@ -26,6 +26,12 @@ struct OrderedLevel {
     }
 };
 
+// The fused form from floats to 256 levels.
+inline constexpr auto orderedByte = [](F32x16 value, F32x16 threshold) {
+    const F32x16 k = floor(value * 255);
+    return select(less(threshold, fma(k, -1.0F / 255, value)), k + 1, k);
+};
+
 // How many of a row's samples take the fused form. The rest take the separate one.
 template <class S, class D>
 i64 fusedWithoutNoise(const Images<S, D>& images, i64 y) {
@@ -43,19 +49,24 @@ void q5_ownReduceBits_bayer(const Images<S, D>& images, int lastLevel) {
     for (int y = 0; y < 4; ++y)
         fillThresholds(thresholds[y], patternSamples, 0, y, images.layout.stride, levels.step, nullptr);
     if constexpr (isWordsToBytes<S, D>) {
-        if (canDivideBy257(lastLevel)) {
+        if (hasShortCut(lastLevel)) {
             const auto offsets = arrayOf<4>([&](int y) { return offsetsFor(thresholds[y]); });
             for (i64 y = 0; y < images.size.height; ++y)
                 divideRunBy257(images.source[y], images.destination[y], samples, offsets[y % 4], written);
             return;
         }
     }
+    const bool shortCut = isPair<S, D, f32, u8> && hasShortCut(lastLevel);
     for (i64 y = 0; y < images.size.height; ++y) {
         const S* from = images.source[y];
         D* to = images.destination[y];
         // A second run begins at a multiple of four pixels, where the pattern begins again too.
         const i64 fused = fusedWithoutNoise(images, y);
-        quantiseRun(from, to, fused, thresholds[y % 4], written, OrderedLevel<S, D, Form::fused>{levels});
+        if (shortCut) {
+            quantiseRun(from, to, fused, thresholds[y % 4], written, orderedByte);
+        } else {
+            quantiseRun(from, to, fused, thresholds[y % 4], written, OrderedLevel<S, D, Form::fused>{levels});
+        }
         quantiseRun(from + fused, to + fused, samples - fused, thresholds[y % 4], written,
                     OrderedLevel<S, D, Form::separate>{levels});
     }

@@ -70,6 +70,7 @@ template <class S, class D, class T, class CodesOf>
     constexpr int perStore = laneCount<Vector<D>>;
     int phase = 0;
     forEachBlock<blockSamples>({0, count}, [&](Block block) {
+        prefetch<blockSamples * bytesOf<S>>(from + block.x, 2048);
         const auto codesAt = [&](int i) {
             const auto run = loadRun<lanes * bytesOf<S>>(from + block.x + i, (block.count - i) * bytesOf<S>);
             return codesOf(run, load<Vector<T>>(pattern.samples + phase + i));
@@ -92,13 +93,13 @@ void quantiseRun(const S* from, D* to, i64 count, const Pattern<f32>& thresholds
     });
 }
 
-// ---- From 16 bits to all 256 levels of 8, the most common reduction, whole numbers give the same codes: the
-// levels are 257 apart, and no rounding to nearest changes a decision.
+// ---- Reducing to all 256 levels of 8 bits is the most common case, and has short cuts to the same codes: a
+// level's code is its index, and 16-bit levels are exactly 257 apart. They hold when rounding to nearest.
 
 template <class S, class D>
 inline constexpr bool isWordsToBytes = sizeof(S) == 2 && sizeof(D) == 1;
 
-inline bool canDivideBy257(int lastLevel) {
+inline bool hasShortCut(int lastLevel) {
     return lastLevel == 255 && (ps_get_ssx() & mxcsr::rounding) == mxcsr::roundToNearest;
 }
 

@@ -115,7 +115,7 @@ TEST(ReduceBits, EachPositionInARowKeepsItsRounding) {
     }
 }
 
-// Whole numbers stand in for the quantiser in these, so every sample meets every threshold.
+// Cheaper arithmetic stands in for the quantiser in these, so every sample that could differ is tried.
 TEST(ReduceBits, ShortCutsAreExact) {
     const auto ramp = [](Call& call) {
         GuardedPlane& plane = call.source[0];
@@ -132,6 +132,17 @@ TEST(ReduceBits, ShortCutsAreExact) {
     const Reduction bytes = reduction("8u_C1R");
     for (int levels = 2; levels <= 256; ++levels)
         expectPlain(bytes, {DitherNone, 0, levels}, {.sizes = {{256, 1}}, .prepare = ramp});
+
+    // The eight floats around each level, and around each tie between two.
+    const auto edges = [](Call& call) {
+        for (int i = 0; i < call.size.width; ++i) {
+            const u32 edge = as<u32>(static_cast<f32>(i / 32 + 1) / 510);
+            for (int y = 0; y < call.size.height; ++y)
+                call.source[0].put(i, y, as<f32>(edge + i / 4 % 8 - 3));
+        }
+    };
+    for (const int type : {DitherNone, DitherBayer})
+        expectPlain(reduction("32f8u_C1R"), {type, 0, 256}, {.sizes = {{32 * 512, 4}}, .prepare = edges});
 
     std::fesetround(FE_DOWNWARD);
     expectPlain(reduction("16u8u_C1R"), {DitherNone, 0, 256}, {.sizes = {{300, 1}}});
