@@ -90,7 +90,7 @@ TEST(ReduceBits, EachPositionInARowKeepsItsRounding) {
         const SampleType type = one.source.planes[0].type;
         // Each lies just below a level that falls on a code, or halfway between two.
         for (const auto& [levels, fraction] :
-             {std::pair{26, 0.597}, {11, 0.697}, {15, 0.497}, {19, 0.83}, {36, 0.598}, {52, 0.666}}) {
+             {std::pair{26, 0.597}, {11, 0.697}, {51, 0.2980}, {19, 0.83}, {36, 0.598}, {52, 0.666}}) {
             const auto fill = [&, share = fraction](Call& call) {
                 const double whole = std::floor(share * (type.bytes == 1 ? 255 : 65535));
                 const double value = type.isFloat ? share : whole - (type.isSigned ? 32768 : 0);
@@ -107,7 +107,7 @@ TEST(ReduceBits, EachPositionInARowKeepsItsRounding) {
                                  .placement = {.gap = gap, .padding = 1},
                                  .prepare = fill});
                 }
-                if (levels == 15 && noise != 0 && one.name.ends_with("32f16u_C1R"))
+                if (levels == 51 && noise != 0 && one.name.ends_with("32f16u_C1R"))
                     expectPlain(one, {dither, noise, levels},
                                 {.sizes = {{1199, 8}, {1203, 16}}, .prepare = fill});
             }
@@ -157,11 +157,25 @@ TEST(ReduceBits, ErrorDiffusionMatchesThePlainOne) {
             expectPlain(one, {type, 90, 7}, {.sizes = {{31, 7}}, .samples = Samples::wild});
         }
     }
-    // A last bit in a sum shows most readily among many levels.
-    for (const char* types : {"16u_C1R", "32f16u_C1R"}) {
-        for (const int type : {DitherFloydSteinberg, DitherStucki})
-            expectPlain(reduction(types), {type, 0, 1000}, {.sizes = {{400, 100}}});
-    }
+}
+
+// A last bit of an error changes one pixel in millions. It shows at once in the errors of the sixteenth row,
+// which stay at the start of the buffer.
+TEST(ReduceBits, ErrorsAreSummedInTheirOrder) {
+    const auto expectErrors = [](const char* types, auto function) {
+        for (const int type : {DitherFloydSteinberg, DitherJarvisJudiceNinke, DitherStucki}) {
+            const Dithering dithering{type, 0, 2};
+            const Operation row = reduction(types).with(dithering);
+            Call call(row, {100, 16});
+            alignas(64) f32 buffer[400];
+            ASSERT_EQ(call.invoke(function, 0, type, 2, reinterpret_cast<u8*>(buffer)), NoError);
+            EXPECT_EQ(std::vector(buffer, buffer + 100), reducePlainly(call, dithering))
+                << types << ' ' << type;
+        }
+    };
+    expectErrors("16u8u_C1R", zmviReduceBits_16u8u_C1R);
+    expectErrors("16s8u_C1R", zmviReduceBits_16s8u_C1R);
+    expectErrors("32f16u_C1R", zmviReduceBits_32f16u_C1R);
 }
 
 TEST(ReduceBits, NoiseRepeatsAfterItsTables) {
@@ -176,9 +190,10 @@ TEST(ReduceBits, NoiseNeverLiftsASamplePastTheTop) {
             if (i % 20 != 0) call.source[0].put(i, 0, 65535);
         }
     };
-    for (const int levels : {4, 8, 100, 1001, 40000}) {
+    // For these the inverse of the step is rounded up, so that value already counts as the last level.
+    for (const int levels : {258, 260, 262, 516}) {
         for (const int type : {DitherFloydSteinberg, DitherStucki})
-            expectPlain(reduction("16u_C1R"), {type, 100, levels},
+            expectPlain(reduction("16u_C1R"), {type, 65, levels},
                         {.sizes = {{3000, 1}}, .prepare = mostlyWhite});
     }
 }

@@ -22,7 +22,7 @@ public:
         q5_zmvsRandUniform(noise_, 1024, &state);
     }
 
-    void run() {
+    std::vector<f32> run() {
         for (int channel = 0; channel < (skipsAlpha_ ? 3 : stride_); ++channel) {
             for (int y = 0; y < call_.size.height; ++y) {
                 errors_ = {errors_[1], errors_[2], std::vector<f32>(width_ + 4)};
@@ -37,6 +37,7 @@ public:
                 }
             }
         }
+        return {errors_[2].begin() + 2, errors_[2].end() - 2};
     }
 
 private:
@@ -159,8 +160,8 @@ private:
 
 }  // namespace
 
-void reducePlainly(Call& call, Dithering dithering) {
-    PlainReduction(call, dithering).run();
+std::vector<f32> reducePlainly(Call& call, Dithering dithering) {
+    return PlainReduction(call, dithering).run();
 }
 
 }  // namespace zmv::test

@@ -5,6 +5,7 @@
 
 namespace zmv::test {
 
-void reducePlainly(Call& call, Dithering dithering);
+// Returns the errors of the last row.
+std::vector<f32> reducePlainly(Call& call, Dithering dithering);
 
 }  // namespace zmv::test
