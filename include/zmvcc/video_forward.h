@@ -114,7 +114,8 @@ ZmvStatus zmviRGBToYCrCb422_8u_P3C2R(const uint8_t* const pSrc[3], int srcStep, 
  * The matrix of @ref bt601Forward444. A pair's chroma is half that of its first pixel and a quarter each of
  * the pixels on both sides. The pixel before a row counts as grey, so the first pair of every row is drawn
  * toward 128. A packed row takes `2 * width` bytes: an odd last pixel has only the first two bytes of a
- * pair, with unfiltered chroma of its own.
+ * pair, with unfiltered chroma of its own. The last few pixels of a row are rounded in another way than the
+ * rest, so one colour can come out 1 apart in the two places.
  *
  * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region that is empty or
  * below its stated minimum.

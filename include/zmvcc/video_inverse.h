@@ -170,7 +170,10 @@ ZmvStatus zmviYCbCr420ToRGB_8u_P3C3R(const uint8_t* const pSrc[3], const int src
 ZmvStatus zmviYCbCr420ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                      int dstStep, RoiSize roiSize);
 
-/** The 4:2:0 planes Y, Cb, Cr to B G R A pixels. Checks the size before the planes. */
+/**
+ * The 4:2:0 planes Y, Cb, Cr to B G R A pixels. A grey can come out with a G that is 1 above its R and B.
+ * Checks the size before the planes.
+ */
 ZmvStatus zmviYCbCr420ToBGR_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                      int dstStep, RoiSize roiSize, uint8_t alphaValue);
 

@@ -20,10 +20,11 @@ extern "C" {
  *     U = 0.492 (B - Y) + 128
  *     V = 0.877 (R - Y) + 128
  *
- * Most operations round down, so white can give a Y of 254 and grey a U and V of 127. The last few pixels of
- * a row are computed in another way than the rest, and one colour can come out up to 2 apart in the two
- * places. An operation that depends on alignment rounds in one way when all its pointers and steps are
- * multiples of 16, and in another when not.
+ * Most operations round down, so white can give a Y of 254, and black or grey a U and V of 127. The last few
+ * pixels of a row are computed in another way than the rest, so one colour can come out 1 apart in the two
+ * places; in zmviRGBToYUV422_8u_P3R() and zmviRGBToYUV422_8u_P3(), up to 3. An operation that depends on
+ * alignment rounds in one way when every image pointer and every step, given or implied, is a multiple of 16,
+ * and in another when not.
  *
  * - 4:2:2 planes have `(width + 1) / 2` chroma samples a row, the last of an odd width for a pixel alone.
  * - A packed row takes `2 * width` bytes: an odd last pixel has only the first two bytes of a pair.
@@ -106,9 +107,9 @@ ZmvStatus zmviBGRToYUV420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* c
  *     B = Y + 2.032 (U - 128)
  *
  * Layouts, odd sizes and whole images are as in @ref yuvForward, and here too the last few pixels of a row
- * can come out up to 2 apart from the rest. The odd last pixel of a packed row takes its V from the pair
- * before it; in a row of one pixel, its U is both. Where an operation takes `alphaValue`, that becomes every
- * pixel's alpha.
+ * can come out 1 apart from the rest; in zmviYUV422ToRGB_8u_C2C3R(), up to 2. The odd last pixel of a packed
+ * row takes its V from the pair before it; in a row of one pixel, its U is both. Where an operation takes
+ * `alphaValue`, that becomes every pixel's alpha.
  *
  * Each returns #NullPointerError for a null pointer or array of planes, then #SizeError for a region that is
  * empty or below its stated minimum, then #NullPointerError for a null plane or array of steps.

@@ -118,10 +118,9 @@ inline void expectMatchesOnAnyColour(const char* label, const Reference& referen
 }
 
 // What an operation makes at column x of two rows of one colour.
-inline Three convertedColour(const std::string& label, Three colour, int width, int x,
-                             Placement placement = {.padding = 3}) {
+inline Three convertedColour(const std::string& label, Three colour, int width, int x) {
     const Format format(label);
-    Call call(operation(label), {width, 2}, placement);
+    Call call(operation(label), {width, 2}, {.padding = 3});
     paint(call, [&](int channel, int) { return colour[channel]; });
     EXPECT_GE(call.run(), NoError) << label;
     return arrayOf<3>([&](int i) {

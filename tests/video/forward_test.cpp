@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "plain_forward.hpp"
 #include "support/substitute_core.hpp"
@@ -17,8 +18,9 @@ struct Split {
 };
 
 void put(const Format& format, Call& call, int component, int x, int y, int value) {
-    if (u8* const sample = format.coded(call, component, x, y))
+    if (u8* const sample = format.coded(call, component, x, y)) {
         *sample = static_cast<u8>(std::clamp(value, 0, 255));
+    }
 }
 
 void encodeGroup(const Format& format, Call& call, const PlainForm& form, int x, int y, RoiSize unit) {
@@ -43,8 +45,9 @@ void encode(Call& call, const Split& split) {
             encodeGroup(format, call, inBody(call, split.bodyWidth, x, y) ? split.body : split.tail, x, y,
                         format.unit);
         }
-        if (split.oddPixel.luma && width % 2 == 1)
+        if (split.oddPixel.luma && width % 2 == 1) {
             encodeGroup(format, call, split.oddPixel, width - 1, y, {1, 1});
+        }
     }
 }
 
@@ -146,8 +149,9 @@ TEST(Forward, YuvFromThreeChannelsDependsOnAlignment) {
             isAligned =
                 isAligned && (reinterpret_cast<std::uintptr_t>(plane->row()) | plane->step()) % 16 == 0;
         }
-        if (contains(call.operation.name, "420"))
+        if (contains(call.operation.name, "420")) {
             return encode(call, {{}, roundedTerm, whole<8>, blockQ14(isAligned ? 0 : 2)});
+        }
         encode(call, {{},
                       isAligned ? roundedTerm : pairQ14(0),
                       whole<16>,
@@ -164,9 +168,20 @@ TEST(Forward, YuvFromThreeChannelsDependsOnAlignment) {
             expectMatchesOnAnyColour(label, reference, {.sizes = sizes, .placement = placement});
         }
     }
+}
+
+TEST(Forward, AnyOnePointerOrStepSpoilsTheAlignment) {
     // The two tails of 4:2:0 differ for one colour in 8192.
-    EXPECT_EQ(convertedColour("RGBToYUV420_8u_C3P3R", {0, 34, 53}, 2, 0)[0], 26);
-    EXPECT_EQ(convertedColour("RGBToYUV420_8u_C3P3R", {0, 34, 53}, 2, 0, aligned)[0], 25);
+    constexpr u8 pair[] = {0, 34, 53, 0, 34, 53};
+    constexpr int none = 8;
+    for (int spoilt = 0; spoilt <= none; ++spoilt) {
+        alignas(16) u8 memory[4][64]{};
+        const auto plane = arrayOf<4>([&](int i) { return memory[i] + (spoilt == i ? 8 : 0); });
+        const auto step = arrayOf<4>([&](int i) { return spoilt == 4 + i ? 24 : 16; });
+        std::memcpy(plane[0], pair, sizeof pair);
+        ASSERT_EQ(zmviRGBToYUV420_8u_C3P3R(plane[0], step[0], &plane[1], &step[1], {2, 2}), NoError);
+        EXPECT_EQ(*plane[1], spoilt == none ? 25 : 26) << spoilt;
+    }
 }
 
 // ---- The three-tap filter
@@ -268,6 +283,7 @@ TEST(Forward, GivesTheWorkedColours) {
         {"RGBToYUV_8u_P3R", 17, {255, 0, 0}, {76, 90, 255}, {76, 90, 255}},
         {"RGBToYUV_8u_AC4P4R", 9, {0, 0, 0}, {0, 127, 127}, {0, 128, 128}},
         {"RGBToYUV422_8u_P3R", 19, {1, 1, 1}, {0, 128, 128}, {1, 127, 127}},
+        {"RGBToYUV422_8u_P3R", 17, {128, 4, 39}, {44, 125, 202}, {45, 124, 199}},
         {"RGBToYUV422_8u_C3C2R", 18, {0, 0, 0}, {0, 127, 127}, {0, 128, 128}},
         {"RGBToYUV420_8u_C3P3R", 10, {0, 0, 255}, {29, 239, 102}, {29, 239, 102}},
         {"BGRToYUV420_8u_AC4P3R", 18, {1, 1, 1}, {0, 128, 128}, {1, 128, 128}},
