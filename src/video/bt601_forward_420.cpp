@@ -16,8 +16,9 @@ Status q5_ownBGRToYCbCr420(Source source, u8* const pDst[3], const int dstStep[3
 
 template <class Source>
 Status q5_ownBGRToYCbCr411(Source source, u8* const pDst[3], const int dstStep[3], Size size) {
-    if (const Status failure = checkPlanesThenSize(source.origin, pDst, size, {4, 1}, dstStep))
+    if (const Status failure = checkPlanesThenSize(source.origin, pDst, size, {4, 1}, dstStep)) {
         return failure;
+    }
     encode<Bt601BlockForm, Bt601ForwardQ18>(source, Planar411<u8>{viewPlanes(pDst, dstStep)},
                                             roundDown(size, {4, 1}), roundDown(size.width, 16));
     return warnUnlessMultipleOf(size, {4, 1});

@@ -27,8 +27,9 @@ constexpr i64 sixteensThenEightOrFour(i64 width) {
 // An odd last pixel gets its luma and no chroma.
 template <class Source>
 Status interleavedToPlanes(Source source, u8* const pDst[3], const int dstStep[3], Size size, i64 body) {
-    if (const Status failure = checkPlanesThenSize(source.origin, pDst, size, {2, 1}, dstStep))
+    if (const Status failure = checkPlanesThenSize(source.origin, pDst, size, {2, 1}, dstStep)) {
         return failure;
+    }
     const auto planes = viewPlanes(pDst, dstStep);
     encodePairs<Bt601BlockForm, Bt601ForwardQ18>(source, Planar422<u8>{planes}, size, body);
     encodeOddPixel<Bt601ForwardQ16>(source, planes.plane[0], size);

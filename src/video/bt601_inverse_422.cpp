@@ -19,7 +19,7 @@ Status packedToInterleaved(const u8* pSrc, int srcStep, Destination destination,
 }
 
 template <PairOrder Order>
-Status packedToPlanes(const u8* pSrc, int srcStep, u8* const pDst[3], int dstStep, Size size) {
+Status q5_myYCbCr422ToRGB(const u8* pSrc, int srcStep, u8* const pDst[3], int dstStep, Size size) {
     if (const Status failure = checkSizeThenPlanes(pSrc, pDst, size, {1, 1})) return failure;
     decode<V13T, QF>(viewPacked422<Order>(pSrc, srcStep), viewPlanes(pDst, dstStep), size,
                      roundDown(size.width, 4));
@@ -28,10 +28,11 @@ Status packedToPlanes(const u8* pSrc, int srcStep, u8* const pDst[3], int dstSte
 
 // An odd last column has no chroma, and is left as it was without a warning.
 template <int BodyUnit, class Destination>
-Status planesToInterleaved(const u8* const pSrc[3], const int srcStep[3], Destination destination,
+Status q5_ownYCbCr422ToRGB(const u8* const pSrc[3], const int srcStep[3], Destination destination,
                            Size size) {
-    if (const Status failure = checkPlanesThenSize(pSrc, destination.origin, size, {2, 1}, srcStep))
+    if (const Status failure = checkPlanesThenSize(pSrc, destination.origin, size, {2, 1}, srcStep)) {
         return failure;
+    }
     decodePairs<V12, QF>(Planar422<const u8>{viewPlanes(pSrc, srcStep)}, destination, size,
                          roundDown(size.width, BodyUnit));
     return NoError;
@@ -39,8 +40,9 @@ Status planesToInterleaved(const u8* const pSrc[3], const int srcStep[3], Destin
 
 template <class Destination>
 Status q5_myYCbCr411ToBGR(const u8* const pSrc[3], const int srcStep[3], Destination destination, Size size) {
-    if (const Status failure = checkPlanesThenSize(pSrc, originOf(destination), size, {4, 1}, srcStep))
+    if (const Status failure = checkPlanesThenSize(pSrc, originOf(destination), size, {4, 1}, srcStep)) {
         return failure;
+    }
     decode<V12, Q411>(Planar411<const u8>{viewPlanes(pSrc, srcStep)}, destination, size,
                       roundDown(size.width, 4));
     return NoError;
@@ -96,22 +98,22 @@ Status q5_zmviCbYCr422ToBGR_8u_C2C4R(const u8* pSrc, int srcStep, u8* pDst, int 
 
 Status q5_zmviYCbCr422ToRGB_8u_C2P3R(const u8* pSrc, int srcStep, u8* const pDst[3], int dstStep,
                                      RoiSize roiSize) {
-    return packedToPlanes<YCbYCr>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return q5_myYCbCr422ToRGB<YCbYCr>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 Status q5_zmviYCrCb422ToRGB_8u_C2P3R(const u8* pSrc, int srcStep, u8* const pDst[3], int dstStep,
                                      RoiSize roiSize) {
-    return packedToPlanes<YCrYCb>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return q5_myYCbCr422ToRGB<YCrYCb>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 Status q5_zmviYCbCr422ToRGB_8u_P3C3R(const u8* const pSrc[3], const int srcStep[3], u8* pDst, int dstStep,
                                      RoiSize roiSize) {
-    return planesToInterleaved<32>(pSrc, srcStep, viewC3(pDst, dstStep), roiSize);
+    return q5_ownYCbCr422ToRGB<32>(pSrc, srcStep, viewC3(pDst, dstStep), roiSize);
 }
 
 Status q5_zmviYCbCr422ToBGR_8u_P3C3R(const u8* const pSrc[3], const int srcStep[3], u8* pDst, int dstStep,
                                      RoiSize roiSize) {
-    return planesToInterleaved<16>(pSrc, srcStep, viewC3<Bgr>(pDst, dstStep), roiSize);
+    return q5_ownYCbCr422ToRGB<16>(pSrc, srcStep, viewC3<Bgr>(pDst, dstStep), roiSize);
 }
 
 Status q5_zmviYCbCr411ToBGR_8u_P3C3R(const u8* const pSrc[3], const int srcStep[3], u8* pDst, int dstStep,

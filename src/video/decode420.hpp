@@ -18,8 +18,9 @@ Status decode420(Planes<const u8, 3> planes, Destination destination, Size size)
 template <const InverseForm& BodyForm, const InverseForm& TailForm, int BodyUnit, class Destination>
 Status decodeThreePlanes420(const u8* const pSrc[3], const int srcStep[3], Destination destination,
                             Size size) {
-    if (const Status failure = checkSizeThenPlanes(pSrc, originOf(destination), size, {1, 1}, srcStep))
+    if (const Status failure = checkSizeThenPlanes(pSrc, originOf(destination), size, {1, 1}, srcStep)) {
         return failure;
+    }
     decodePairs<BodyForm, TailForm>(Planar420<const u8>{viewPlanes(pSrc, srcStep)}, destination, size,
                                     roundDown(size.width, BodyUnit));
     return warnUnlessMultipleOf(size, {2, 2});

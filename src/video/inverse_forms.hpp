@@ -6,7 +6,7 @@
 
 namespace zmv::video {
 
-// The entries of an inverse matrix that are not zero. U and V stand for Cb and Cr.
+// The entries of an inverse matrix that are not zero. In analogue YUV, Cb and Cr stand for U and V.
 struct InverseMatrix {
     int y;
     int redCr;
@@ -74,24 +74,29 @@ Triple<I16x32> toRgb(const Luma& y, const Cb& cb, const Cr& cr) {
     }
 }
 
-// ---- BT.601. V forms have 16-bit lanes and Q forms 32 bits. Those without an addend decode white to 254.
+// ---- BT.601. V forms have 16-bit lanes and Q forms 32 bits. Those that do not round decode white to 254.
 
 inline constexpr InverseMatrix Bt601InverseMatrix{76284, 104595, -25690, -53281, 132186};
-inline constexpr InverseMatrix bt601InverseQ12{4769, 6537, -1605, -3330, 8263};
+inline constexpr InverseMatrix Bt601InverseQ16Alt{76282, 104593, -25689, -53279, 132184};
+inline constexpr InverseMatrix Bt601InverseQ13{9535, 13074, -3211, -6660, 16523};
+inline constexpr InverseMatrix Bt601InverseQ13Alt{9536, 13074, -3203, -6660, 16523};
+inline constexpr InverseMatrix Bt601InverseQ12{4769, 6537, -1605, -3330, 8263};
 
-inline constexpr InverseForm V12 = termwise(bt601InverseQ12, 16, Products::flooredMagnitude, 4, 3);
+// What the offsets 16 and 128 add to R, G and B through the real coefficients, times 2^16.
+inline constexpr std::array<int, 3> Bt601InverseQ16Offset{-14608761, 8887730, -18140365};
+
+inline constexpr InverseForm V12 = termwise(Bt601InverseQ12, 16, Products::flooredMagnitude, 4, 3);
 inline constexpr InverseForm V12T = withAddends(V12, {});
 inline constexpr InverseForm V12F = onRawSamples(V12, {-1779, 1089, -2211});
-inline constexpr InverseForm V13 =
-    termwise({9535, 13074, -3211, -6660, 16523}, 16, Products::flooredMagnitude, 8, 4);
-inline constexpr InverseForm V13T = termwise({9536, 13074, -3203, -6660, 16523}, 16, Products::floored, 0, 4);
+inline constexpr InverseForm V13 = termwise(Bt601InverseQ13, 16, Products::flooredMagnitude, 8, 4);
+inline constexpr InverseForm V13T = termwise(Bt601InverseQ13Alt, 16, Products::floored, 0, 4);
 
-inline constexpr InverseForm QA = summed({76282, 104593, -25689, -53279, 132184}, 16, 0x8000);
+inline constexpr InverseForm QA = summed(Bt601InverseQ16Alt, 16, 0x8000);
 inline constexpr InverseForm QB = summed(Bt601InverseMatrix, 16, 0x8000);
 inline constexpr InverseForm Q411 = summed({76294, 104595, -25625, -53281, 132186}, 16, 0x8000);
 inline constexpr InverseForm QX = summed(Bt601InverseMatrix, 16, 0);
-inline constexpr InverseForm QF = onRawSamples(QX, {-14608761, 8887730, -18140365});
-inline constexpr InverseForm Q12T = summed(bt601InverseQ12, 16, 0, 12);
+inline constexpr InverseForm QF = onRawSamples(QX, Bt601InverseQ16Offset);
+inline constexpr InverseForm Q12T = summed(Bt601InverseQ12, 16, 0, 12);
 
 // ---- BT.709
 

@@ -35,8 +35,8 @@ struct Samples {
             return as<I16x32>(Which == Even ? words & 0xFF : words >> 8) - i16{Offset};
         } else {
             static_assert(Factor >= -128 && Factor < 128);
-            return weighPairs < Which == Even ? Factor : 0,
-                   Which == Odd ? Factor : 0 > (bytes)-i16{Factor * Offset};
+            constexpr int evenFactor = Which == Even ? Factor : 0;
+            return weighPairs<evenFactor, Factor - evenFactor>(bytes) - i16{Factor * Offset};
         }
     }
 };

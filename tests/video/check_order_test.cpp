@@ -51,8 +51,9 @@ TEST(CheckOrder, EachPointerComesBeforeOrAfterTheSize) {
         call.size.height = 0;
         std::vector<ZmvStatus> statuses;
         call.run();
-        for (call.nullPointer = 0; call.nullPointer < call.pointerCount; ++call.nullPointer)
+        for (call.nullPointer = 0; call.nullPointer < call.pointerCount; ++call.nullPointer) {
             statuses.push_back(call.run());
+        }
         EXPECT_EQ(statuses, expectedStatuses(row)) << row.label();
     }
 }

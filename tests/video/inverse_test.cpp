@@ -77,8 +77,9 @@ int chromaFor(const Format& format, Call& call, int component, int x, int y) {
         return next != nullptr ? (*own + *next + 1) / 2 : *own;
     }
     if (format.isPacked() && x == 0) return *format.coded(call, 3 - component, x, y);
-    if (format.isPacked() || format.unit.width == 4)
+    if (format.isPacked() || format.unit.width == 4) {
         return *format.coded(call, component, x - format.unit.width, y);
+    }
     return -1;
 }
 
@@ -94,8 +95,9 @@ void decode(Call& call, const Split& split) {
             const Form& form = inBody(call, split.bodyWidth, x, y) ? split.body : rest;
             const Three rgb =
                 form(*format.coded(call, 0, x, y), cb - 128, chromaFor(format, call, 2, x, y) - 128);
-            for (int c = 0; c < 3; ++c)
+            for (int c = 0; c < 3; ++c) {
                 format.rgb(call, c, x, y) = static_cast<u8>(std::clamp(rgb[c], 0, 255));
+            }
             if (writesAlpha) format.rgb(call, 3, x, y) = contains(call.operation.name, "AC4R") ? 0 : 0xA7;
         }
     }
