@@ -55,8 +55,10 @@ template <int Bytes>
 [[gnu::always_inline]] inline void prefetch(const void* pointer, i64 distance) {
     const auto address = reinterpret_cast<std::uintptr_t>(pointer) + static_cast<std::uintptr_t>(distance);
 #pragma GCC unroll 8
-    for (int i = 0; i < Bytes; i += vectorBytes)
+    for (int i = 0; i < Bytes; i += vectorBytes) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the address may lie outside the image.
         __builtin_prefetch(reinterpret_cast<const void*>(address + i));
+    }
 }
 
 // The narrowest access that holds `bytes`: a wider one would straddle cache lines for nothing.
