@@ -16,6 +16,42 @@ Contract alsoInPlace(Contract contract) {
     return contract;
 }
 
+// The whole frame, or when fuzzing any slice code. A slice lies far enough inside the images for every row
+// that it may touch to exist.
+struct SliceOfFrame {
+    Call& call;
+    DeinterlaceSlice code = call.integer(SliceWhole, -1, 31);
+    int rowsAbove = code == SliceMiddle || code == SliceLast ? 4 : 0;
+    int rowsBelow = code == SliceFirst ? 2 : 0;
+
+    RoiSize size() const {
+        const int cut = call.size.height > 0 ? rowsAbove + rowsBelow : 0;
+        return {call.size.width, call.size.height - cut};
+    }
+
+    // The slice's first row in a plane that has a row for every `down` of the frame.
+    u8* plane(int index, int down) const {
+        const GuardedPlane& rows = index < 2 ? call.source[index] : call.destination[index - 2];
+        return call.pointer(rows.row(rowsAbove / down));
+    }
+};
+
+ZmvStatus deinterlaceToPacked(Call& call) {
+    const SliceOfFrame slice{call};
+    return zmviYCbCr420ToYCbCr422_Filter_8u_P2C2R(slice.plane(0, 1), call.step(0), slice.plane(1, 2),
+                                                  call.step(1), slice.plane(2, 1), call.step(2), slice.size(),
+                                                  slice.code);
+}
+
+ZmvStatus deinterlaceToPlanes(Call& call) {
+    const SliceOfFrame slice{call};
+    u8* const planes[] = {slice.plane(2, 1), slice.plane(3, 2), slice.plane(4, 2)};
+    const int steps[] = {call.step(2), call.step(3), call.step(4)};
+    return zmviYCbCr420ToYCrCb420_Filter_8u_P2P3R(slice.plane(0, 1), call.step(0), slice.plane(1, 2),
+                                                  call.step(1), call.pointer(planes), call.pointer(steps),
+                                                  slice.size(), slice.code);
+}
+
 std::vector<Operation> rows() {
     const Layout upToLastLuma{.planes = {{sampleType<u8>, [](i64 width) { return 2 * width - 1; }}}};
     const Layout packed12{.planes = {{sampleType<u8>, [](i64 width) { return (3 * width + 1) / 2; }}}};
@@ -115,10 +151,10 @@ std::vector<Operation> rows() {
         {ZMV_CALL(zmviYCbCr420To1620_8u_P3R), threePlanes({2, 2}), threePlanes({4, 4}),
          multipleOf({4, 4}, SizeError)},
 
-        {ZMV_CALL(zmviYCbCr420ToYCbCr422_Filter_8u_P2C2R, SliceWhole), twoPlanes({2, 2}), packed422(),
+        {"zmviYCbCr420ToYCbCr422_Filter_8u_P2C2R", deinterlaceToPacked, twoPlanes({2, 2}), packed422(),
          multipleOf({2, 2})},
-        {ZMV_CALL(zmviYCbCr420ToYCrCb420_Filter_8u_P2P3R, SliceWhole), twoPlanes({2, 2}), threePlanes({2, 2}),
-         multipleOf({2, 2})},
+        {"zmviYCbCr420ToYCrCb420_Filter_8u_P2P3R", deinterlaceToPlanes, twoPlanes({2, 2}),
+         threePlanes({2, 2}), multipleOf({2, 2})},
 
         {ZMV_CALL(zmviYCbCr422ToGray_8u_C2C1R), upToLastLuma, c1<u8>()},
         {ZMV_CALL(zmviPack_16u12u_C1R), c1<u16>(), packed12, {.badStep = StepError}},
