@@ -140,7 +140,7 @@ ZmvStatus zmviYCbCr420To1620_8u_P3R(const uint8_t* const pSrc[3], const int srcS
  * @{
  */
 
-/** One of #DeinterlaceSliceCode. Any other value converts nothing and returns #NoError. */
+/** One of #DeinterlaceSliceCode. A value that means none of them converts nothing and returns #NoError. */
 typedef int DeinterlaceSlice;
 
 /** Which part of a frame a call converts. */
@@ -170,10 +170,10 @@ ZmvStatus zmviYCbCr420ToYCbCr422_Filter_8u_P2C2R(const uint8_t* pSrcY, int srcYS
  * Means round up in each whole 16 samples of a row of each plane, except in the first and last luma row and
  * the last chroma row of #SliceWhole.
  *
- * **First and last slices depend on alignment.** A call is aligned if the width is a multiple of 64, the
- * height, `srcYStep` and all five plane addresses are multiples of 16, and the other steps are multiples of
- * 32. Otherwise a last slice truncates everywhere, and a first slice rounds luma up as `mean(c, mean(u,
- * d))`.
+ * **First and last slices depend on alignment.** A call is aligned if its size, once rounded down to even, is
+ * a multiple of 64x16, `srcYStep` and all five plane addresses are multiples of 16, and the other steps are
+ * multiples of 32. Otherwise a last slice truncates everywhere, and where a first slice rounds luma up it
+ * takes `mean(c, mean(u, d))`.
  *
  * A first slice of 2 rows reads both luma rows and writes luma row 0 alone.
  */
