@@ -67,14 +67,13 @@ constexpr SizeRule anyHeight(int widthUnit) {
 template <class Kernel, class Source, class Destination, class... Parameter>
 Status convert(Source source, Destination destination, Size size, SizeRule rule, Parameter... parameters) {
     if (source.lacksPlane() || destination.lacksPlane()) return NullPointerError;
-    if (size.width < rule.unit.width || (rule.testsHeight && size.height < rule.unit.height))
+    if (size.width < rule.unit.width || (rule.testsHeight && size.height < rule.unit.height)) {
         return SizeError;
-    const Size rounded = roundDown(size, rule.unit);
-    const Status status =
-        rounded.width == size.width && rounded.height == size.height ? NoError : rule.offUnit;
+    }
+    const Status status = isMultipleOf(size, rule.unit) ? NoError : rule.offUnit;
     if (status < NoError) return status;
     if (source.lacksSteps() || destination.lacksSteps()) return NullPointerError;
-    Kernel::run(source.view(), destination.view(), rounded, parameters...);
+    Kernel::run(source.view(), destination.view(), roundDown(size, rule.unit), parameters...);
     return status;
 }
 

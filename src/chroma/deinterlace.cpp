@@ -82,7 +82,8 @@ struct Slice {
     }
 };
 
-struct DeinterlaceToPacked {
+// To packed Y Cb Y Cr.
+struct q5_innerNV12ToYUY2Deinterlace {
     ZMV_KERNEL static void run(SourceFrame source, Packed422<u8, YCbYCr> destination, Size size,
                                DeinterlaceSlice code) {
         if (!Slice::isKnown(code)) return;
@@ -102,7 +103,8 @@ struct DeinterlaceToPacked {
     }
 };
 
-struct DeinterlaceToPlanes {
+// To three 4:2:0 planes.
+struct q5_innerNV12ToYV12Deinterlace {
     using DestinationFrame = Frame<u8, SplitChroma<u8>>;
 
     // Nothing here needs alignment, but first and last slices round differently when they have it.
@@ -157,8 +159,8 @@ struct DeinterlaceToPlanes {
 Status q5_zmviYCbCr420ToYCbCr422_Filter_8u_P2C2R(const u8* pSrcY, int srcYStep, const u8* pSrcCbCr,
                                                  int srcCbCrStep, u8* pDst, int dstStep, RoiSize roiSize,
                                                  DeinterlaceSlice slice) {
-    return convert<DeinterlaceToPacked>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                                        packed<YCbYCr>(pDst, dstStep), roiSize, evenSize, slice);
+    return convert<q5_innerNV12ToYUY2Deinterlace>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+                                                  packed<YCbYCr>(pDst, dstStep), roiSize, evenSize, slice);
 }
 
 // Plane 1 gets Cb despite the name: callers order their pointers to suit.
@@ -167,8 +169,8 @@ Status q5_zmviYCbCr420ToYCrCb420_Filter_8u_P2P3R(const u8* pSrcY, int srcYStep, 
                                                  RoiSize roiSize, DeinterlaceSlice slice) {
     if (anyNull(pSrcY, pSrcCbCr, pDst)) return NullPointerError;
     if (isEmpty(roiSize)) return SizeError;
-    return convert<DeinterlaceToPlanes>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                                        threePlanes(pDst, dstStep), roiSize, evenSize, slice);
+    return convert<q5_innerNV12ToYV12Deinterlace>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+                                                  threePlanes(pDst, dstStep), roiSize, evenSize, slice);
 }
 
 }  // namespace zmv

@@ -14,7 +14,8 @@ U8x64 HalfSampleFilter(U8x64 a, U8x64 b, U8x64 c, U8x64 d) {
     return (weightedSum(a, b, weights) + weightedSum(d, c, weights)).scaledDown<4>();
 }
 
-struct InterpolateRows {
+// Each row, then the row halfway to the next. The first and the last repeat past the edges.
+struct q5_ownYCbCr420ToYCbCr422Filter {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
         const i64 last = size.height / 2 - 1;
         for (i64 y = 0; y <= last; ++y) {
@@ -36,21 +37,21 @@ constexpr SizeRule twoByEight{{2, 8}};
 
 Status q5_zmviYCbCr420ToYCbCr422_Filter_8u_P3R(const u8* const pSrc[3], const int srcStep[3],
                                                u8* const pDst[3], const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<Unpaired<InterpolateRows>>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep),
-                                                      roiSize, twoByEight);
+    return convert<Planar<Unpaired<q5_ownYCbCr420ToYCbCr422Filter>>>(
+        threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize, twoByEight);
 }
 
 Status q5_zmviYCrCb420ToYCbCr422_Filter_8u_P3R(const u8* const pSrc[3], const int srcStep[3],
                                                u8* const pDst[3], const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<Unpaired<InterpolateRows>>>(threePlanes(pSrc, srcStep, crFirst),
-                                                      threePlanes(pDst, dstStep), roiSize, twoByEight);
+    return convert<Planar<Unpaired<q5_ownYCbCr420ToYCbCr422Filter>>>(
+        threePlanes(pSrc, srcStep, crFirst), threePlanes(pDst, dstStep), roiSize, twoByEight);
 }
 
 Status q5_zmviYCbCr420ToYCbCr422_Filter_8u_P2P3R(const u8* pSrcY, int srcYStep, const u8* pSrcCbCr,
                                                  int srcCbCrStep, u8* const pDst[3], const int dstStep[3],
                                                  RoiSize roiSize) {
-    return convert<Planar<InterpolateRows>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                                            threePlanes(pDst, dstStep), roiSize, twoByEight);
+    return convert<Planar<q5_ownYCbCr420ToYCbCr422Filter>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+                                                           threePlanes(pDst, dstStep), roiSize, twoByEight);
 }
 
 }  // namespace zmv

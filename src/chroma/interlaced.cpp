@@ -34,7 +34,7 @@ struct FieldChromaWeights {
             .scaledDown<3>();
     }
 
-    // What gives each block of the mixed row.
+    // A function from a block to its bytes of the mixed row.
     auto mixerOf(auto rows) const {
         return [*this, rows](Block block) {
             return mix(readBytes(rows.row(upper), block), readBytes(rows.row(lower), block));
@@ -42,21 +42,23 @@ struct FieldChromaWeights {
     }
 };
 
-struct FieldsDown {
+struct q5_ownYCbCr422To420_Interlace {
     ZMV_KERNEL static void run(Plane<const u8> source, Plane<u8> destination, Size size) {
-        for (i64 y = 0; y < size.height / 2; ++y)
+        for (i64 y = 0; y < size.height / 2; ++y) {
             writeRow(destination.row(y), size.width, FieldChromaWeights::down(y).mixerOf(source));
+        }
     }
 };
 
-struct FieldsUp {
+struct q5_ownYCbCr420To422_Interlace {
     ZMV_KERNEL static void run(Plane<const u8> source, Plane<u8> destination, Size size) {
-        for (i64 y = 0; y < size.height; ++y)
+        for (i64 y = 0; y < size.height; ++y) {
             writeRow(destination.row(y), size.width, FieldChromaWeights::up(y, size.height).mixerOf(source));
+        }
     }
 };
 
-struct UnpackFields {
+struct q5_ownCbYCr422ToYCbCr420_Interlace {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
         for (i64 y = 0; y < size.height / 2; ++y) {
             const auto weights = FieldChromaWeights::down(y);
@@ -71,7 +73,7 @@ struct UnpackFields {
     }
 };
 
-struct PackFields {
+struct q5_ownYCbCr420ToCbYCr422_Interlace {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
         for (i64 y = 0; y < size.height; ++y) {
             packRow(source.luma.row(y), destination.row(y), size.width,
@@ -86,26 +88,26 @@ constexpr SizeRule wholeFields{{2, 4}, SizeNotMultipleWarning};
 
 Status q5_zmviYCbCr422To420_Interlace_8u_P3R(const u8* const pSrc[3], const int srcStep[3], u8* const pDst[3],
                                              const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<Unpaired<FieldsDown>>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep),
-                                                 roiSize, wholeFields);
+    return convert<Planar<Unpaired<q5_ownYCbCr422To420_Interlace>>>(
+        threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize, wholeFields);
 }
 
 Status q5_zmviCbYCr422ToYCbCr420_Interlace_8u_C2P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                                     const int dstStep[3], RoiSize roiSize) {
-    return convert<UnpackFields>(packed<CbYCrY>(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize,
-                                 wholeFields);
+    return convert<q5_ownCbYCr422ToYCbCr420_Interlace>(packed<CbYCrY>(pSrc, srcStep),
+                                                       threePlanes(pDst, dstStep), roiSize, wholeFields);
 }
 
 Status q5_zmviYCbCr420To422_Interlace_8u_P3R(const u8* const pSrc[3], const int srcStep[3], u8* const pDst[3],
                                              const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<Unpaired<FieldsUp>>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep),
-                                               roiSize, wholeFields);
+    return convert<Planar<Unpaired<q5_ownYCbCr420To422_Interlace>>>(
+        threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize, wholeFields);
 }
 
 Status q5_zmviYCbCr420ToCbYCr422_Interlace_8u_P3C2R(const u8* const pSrc[3], const int srcStep[3], u8* pDst,
                                                     int dstStep, RoiSize roiSize) {
-    return convert<PackFields>(threePlanes(pSrc, srcStep), packed<CbYCrY>(pDst, dstStep), roiSize,
-                               wholeFields);
+    return convert<q5_ownYCbCr420ToCbYCr422_Interlace>(threePlanes(pSrc, srcStep),
+                                                       packed<CbYCrY>(pDst, dstStep), roiSize, wholeFields);
 }
 
 }  // namespace zmv

@@ -37,10 +37,11 @@ struct Unpack {
     }
 };
 
-using Unpack422 = Unpack<1>;
-using Unpack420 = Unpack<2>;
+using q5_ownYCbCr422 = Unpack<1>;
+using q5_ownYCbCr422ToYCbCr420 = Unpack<2>;
 
-struct Unpack411 {
+// Keeps the even chroma samples of each row.
+struct q5_ownYCbCr422ToYCbCr411 {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
         for (i64 y = 0; y < size.height; ++y) {
             unpackRow(source.row(y), destination.luma.row(y), size.width, [&](Block block, U8x64 pairs) {
@@ -69,7 +70,8 @@ struct Pack {
 using Pack422 = Pack<1>;
 using Pack420 = Pack<2>;
 
-struct Pack411 {
+// Uses each chroma sample twice.
+struct q5_ownYCbCr411ToYCbCr422 {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
         for (i64 y = 0; y < size.height; ++y) {
             packRow(source.luma.row(y), destination.row(y), size.width, [&](Block block) {
@@ -79,6 +81,7 @@ struct Pack411 {
     }
 };
 
+// From one packed order to another. Works in place.
 struct Reorder {
     template <PairOrder From, PairOrder To>
     static void run(Packed422<const u8, From> source, Packed422<u8, To> destination, Size size) {
@@ -133,18 +136,20 @@ Status q5_zmviYCbCr422ToCbYCr422_8u_P3C2R(const u8* const pSrc[3], const int src
 Status q5_zmviYCbCr422_8u_C2P3R(const u8* pSrc, int srcStep, u8* const pDst[3], const int dstStep[3],
                                 RoiSize roiSize) {
     if (anyNull(dstStep)) return NullPointerError;
-    return convert<Unpack422>(packed<YCbYCr>(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize, evenWidth);
+    return convert<q5_ownYCbCr422>(packed<YCbYCr>(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize,
+                                   evenWidth);
 }
 
 Status q5_zmviYCrCb422ToYCbCr422_8u_C2P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize) {
-    return convert<Unpack422>(packed<YCbYCr>(pSrc, srcStep), threePlanes(pDst, dstStep, crFirst), roiSize,
-                              evenWidth);
+    return convert<q5_ownYCbCr422>(packed<YCbYCr>(pSrc, srcStep), threePlanes(pDst, dstStep, crFirst),
+                                   roiSize, evenWidth);
 }
 
 Status q5_zmviCbYCr422ToYCbCr422_8u_C2P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize) {
-    return convert<Unpack422>(packed<CbYCrY>(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize, evenWidth);
+    return convert<q5_ownYCbCr422>(packed<CbYCrY>(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize,
+                                   evenWidth);
 }
 
 Status q5_zmviYCbCr422ToCbYCr422_8u_C2R(const u8* pSrc, int srcStep, u8* pDst, int dstStep, RoiSize roiSize) {
@@ -162,49 +167,51 @@ Status q5_zmviYCbCr422ToYCrCb422_8u_C2R(const u8* pSrc, int srcStep, u8* pDst, i
 
 Status q5_zmviYCbCr422ToYCbCr420_8u_C2P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize) {
-    return convert<Unpack420>(packed<YCbYCr>(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize, evenSize);
+    return convert<q5_ownYCbCr422ToYCbCr420>(packed<YCbYCr>(pSrc, srcStep), threePlanes(pDst, dstStep),
+                                             roiSize, evenSize);
 }
 
 Status q5_zmviYCbCr422ToYCrCb420_8u_C2P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize) {
-    return convert<Unpack420>(packed<YCbYCr>(pSrc, srcStep), threePlanes(pDst, dstStep, crFirst), roiSize,
-                              evenSize);
+    return convert<q5_ownYCbCr422ToYCbCr420>(packed<YCbYCr>(pSrc, srcStep),
+                                             threePlanes(pDst, dstStep, crFirst), roiSize, evenSize);
 }
 
 Status q5_zmviYCrCb422ToYCbCr420_8u_C2P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize) {
-    return convert<Unpack420>(packed<YCbYCr>(pSrc, srcStep), threePlanes(pDst, dstStep, crFirst), roiSize,
-                              evenSize);
+    return convert<q5_ownYCbCr422ToYCbCr420>(packed<YCbYCr>(pSrc, srcStep),
+                                             threePlanes(pDst, dstStep, crFirst), roiSize, evenSize);
 }
 
 Status q5_zmviCbYCr422ToYCbCr420_8u_C2P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize) {
-    return convert<Unpack420>(packed<CbYCrY>(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize, evenSize);
+    return convert<q5_ownYCbCr422ToYCbCr420>(packed<CbYCrY>(pSrc, srcStep), threePlanes(pDst, dstStep),
+                                             roiSize, evenSize);
 }
 
 Status q5_zmviCbYCr422ToYCrCb420_8u_C2P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize) {
-    return convert<Unpack420>(packed<CbYCrY>(pSrc, srcStep), threePlanes(pDst, dstStep, crFirst), roiSize,
-                              evenSize);
+    return convert<q5_ownYCbCr422ToYCbCr420>(packed<CbYCrY>(pSrc, srcStep),
+                                             threePlanes(pDst, dstStep, crFirst), roiSize, evenSize);
 }
 
 Status q5_zmviYCbCr422ToYCbCr420_8u_C2P2R(const u8* pSrc, int srcStep, u8* pDstY, int dstYStep, u8* pDstCbCr,
                                           int dstCbCrStep, RoiSize roiSize) {
-    return convert<Unpack420>(packed<YCbYCr>(pSrc, srcStep),
-                              twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, evenSize);
+    return convert<q5_ownYCbCr422ToYCbCr420>(
+        packed<YCbYCr>(pSrc, srcStep), twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, evenSize);
 }
 
 Status q5_zmviYCbCr422ToYCrCb420_8u_C2P2R(const u8* pSrc, int srcStep, u8* pDstY, int dstYStep, u8* pDstCbCr,
                                           int dstCbCrStep, RoiSize roiSize) {
     // Taking Cb for Cr exchanges them in the destination.
-    return convert<Unpack420>(packed<YCrYCb>(pSrc, srcStep),
-                              twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, evenSize);
+    return convert<q5_ownYCbCr422ToYCbCr420>(
+        packed<YCrYCb>(pSrc, srcStep), twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, evenSize);
 }
 
 Status q5_zmviCbYCr422ToYCbCr420_8u_C2P2R(const u8* pSrc, int srcStep, u8* pDstY, int dstYStep, u8* pDstCbCr,
                                           int dstCbCrStep, RoiSize roiSize) {
-    return convert<Unpack420>(packed<CbYCrY>(pSrc, srcStep),
-                              twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, evenSize);
+    return convert<q5_ownYCbCr422ToYCbCr420>(
+        packed<CbYCrY>(pSrc, srcStep), twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, evenSize);
 }
 
 Status q5_zmviYCrCb420ToYCbCr422_8u_P3C2R(const u8* const pSrc[3], const int srcStep[3], u8* pDst,
@@ -233,42 +240,45 @@ Status q5_zmviYCbCr420ToCbYCr422_8u_P2C2R(const u8* pSrcY, int srcYStep, const u
 
 Status q5_zmviYCbCr422ToYCbCr411_8u_C2P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize) {
-    return convert<Unpack411>(packed<YCbYCr>(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize, {{4, 1}});
+    return convert<q5_ownYCbCr422ToYCbCr411>(packed<YCbYCr>(pSrc, srcStep), threePlanes(pDst, dstStep),
+                                             roiSize, {{4, 1}});
 }
 
 Status q5_zmviYCrCb422ToYCbCr411_8u_C2P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize) {
-    return convert<Unpack411>(packed<YCbYCr>(pSrc, srcStep), threePlanes(pDst, dstStep, crFirst), roiSize,
-                              anyHeight(4));
+    return convert<q5_ownYCbCr422ToYCbCr411>(packed<YCbYCr>(pSrc, srcStep),
+                                             threePlanes(pDst, dstStep, crFirst), roiSize, anyHeight(4));
 }
 
 Status q5_zmviCbYCr422ToYCbCr411_8u_C2P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize) {
-    return convert<Unpack411>(packed<CbYCrY>(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize,
-                              anyHeight(4));
+    return convert<q5_ownYCbCr422ToYCbCr411>(packed<CbYCrY>(pSrc, srcStep), threePlanes(pDst, dstStep),
+                                             roiSize, anyHeight(4));
 }
 
 Status q5_zmviYCbCr422ToYCbCr411_8u_C2P2R(const u8* pSrc, int srcStep, u8* pDstY, int dstYStep, u8* pDstCbCr,
                                           int dstCbCrStep, RoiSize roiSize) {
-    return convert<Unpack411>(packed<YCbYCr>(pSrc, srcStep),
-                              twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, anyHeight(4));
+    return convert<q5_ownYCbCr422ToYCbCr411>(packed<YCbYCr>(pSrc, srcStep),
+                                             twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize,
+                                             anyHeight(4));
 }
 
 Status q5_zmviYCbCr411ToYCbCr422_8u_P3C2R(const u8* const pSrc[3], const int srcStep[3], u8* pDst,
                                           int dstStep, RoiSize roiSize) {
-    return convert<Pack411>(threePlanes(pSrc, srcStep), packed<YCbYCr>(pDst, dstStep), roiSize, anyHeight(4));
+    return convert<q5_ownYCbCr411ToYCbCr422>(threePlanes(pSrc, srcStep), packed<YCbYCr>(pDst, dstStep),
+                                             roiSize, anyHeight(4));
 }
 
 Status q5_zmviYCbCr411ToYCrCb422_8u_P3C2R(const u8* const pSrc[3], const int srcStep[3], u8* pDst,
                                           int dstStep, RoiSize roiSize) {
-    return convert<Pack411>(threePlanes(pSrc, srcStep, crFirst), packed<YCbYCr>(pDst, dstStep), roiSize,
-                            anyHeight(4));
+    return convert<q5_ownYCbCr411ToYCbCr422>(threePlanes(pSrc, srcStep, crFirst),
+                                             packed<YCbYCr>(pDst, dstStep), roiSize, anyHeight(4));
 }
 
 Status q5_zmviYCbCr411ToYCbCr422_8u_P2C2R(const u8* pSrcY, int srcYStep, const u8* pSrcCbCr, int srcCbCrStep,
                                           u8* pDst, int dstStep, RoiSize roiSize) {
-    return convert<Pack411>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep), packed<YCbYCr>(pDst, dstStep),
-                            roiSize, anyHeight(4));
+    return convert<q5_ownYCbCr411ToYCbCr422>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+                                             packed<YCbYCr>(pDst, dstStep), roiSize, anyHeight(4));
 }
 
 Status q5_zmviYCbCr422ToGray_8u_C2C1R(const u8* pSrc, int srcStep, u8* pDst, int dstStep, RoiSize roiSize) {

@@ -23,11 +23,12 @@ struct CopyChroma {
     }
 };
 
-using Copy420 = CopyChroma<2, 2>;
-using Copy411 = CopyChroma<4, 1>;
-using KeepEvenRows = CopyChroma<2, 2, 2>;
+using q5_ownYCbCr420ToYCbCr420 = CopyChroma<2, 2>;
+using q5_ownYCbCr411ToYCbCr411 = CopyChroma<4, 1>;
+using q5_ownYCbCr422ToYCbCr420 = CopyChroma<2, 2, 2>;
 
-struct DoubleRows {
+// Each row twice.
+struct q5_ownYCbCr420ToYCbCr422 {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
         for (i64 y = 0; y < size.height / 2; ++y) {
             forEachBlock<vectorBytes>({0, size.width}, [&](Block block) {
@@ -39,13 +40,15 @@ struct DoubleRows {
     }
 };
 
-struct KeepEvenSamples {
+// The even samples of each row.
+struct q5_ownYCbCr422ToYCbCr411 {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
         for (i64 y = 0; y < size.height; ++y) keepEvenSamples(source.row(y), destination.row(y), size.width);
     }
 };
 
-struct DoubleSamples {
+// Each sample twice.
+struct q5_ownYCbCr411ToYCbCr422 {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
         for (i64 y = 0; y < size.height; ++y) {
             writeRow(destination.row(y), size.width,
@@ -55,7 +58,7 @@ struct DoubleSamples {
 };
 
 // Two 4:1:1 rows give the even and the odd samples of one 4:2:0 row.
-struct ZipRows {
+struct q5_ownYCbCr411ToYCbCr420 {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
         for (i64 y = 0; y < size.height / 2; ++y) {
             writeRow(destination.row(y), size.width, [&](Block block) {
@@ -66,7 +69,8 @@ struct ZipRows {
     }
 };
 
-struct UnzipRows {
+// The reverse.
+struct q5_ownYCbCr420ToYCbCr411 {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
         for (i64 y = 0; y < size.height / 2; ++y) {
             forEachBlock<vectorBytes>({0, size.width}, [&](Block block) {
@@ -84,14 +88,14 @@ constexpr SizeRule fourByTwo{{4, 2}};
 
 Status q5_zmviYCbCr420_8u_P2P3R(const u8* pSrcY, int srcYStep, const u8* pSrcCbCr, int srcCbCrStep,
                                 u8* const pDst[3], const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<Copy420>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                                    threePlanes(pDst, dstStep), roiSize, evenSize);
+    return convert<Planar<q5_ownYCbCr420ToYCbCr420>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+                                                     threePlanes(pDst, dstStep), roiSize, evenSize);
 }
 
 Status q5_zmviYCbCr420_8u_P3P2R(const u8* const pSrc[3], const int srcStep[3], u8* pDstY, int dstYStep,
                                 u8* pDstCbCr, int dstCbCrStep, RoiSize roiSize) {
-    return convert<Planar<Copy420>>(threePlanes(pSrc, srcStep),
-                                    twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, evenSize);
+    return convert<Planar<q5_ownYCbCr420ToYCbCr420>>(
+        threePlanes(pSrc, srcStep), twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, evenSize);
 }
 
 // Plane 1 gets Cb despite the name: callers order their pointers to suit.
@@ -99,128 +103,130 @@ Status q5_zmviYCbCr420ToYCrCb420_8u_P2P3R(const u8* pSrcY, int srcYStep, const u
                                           u8* const pDst[3], const int dstStep[3], RoiSize roiSize) {
     if (anyNull(pSrcY, pSrcCbCr, pDst)) return NullPointerError;
     if (isEmpty(roiSize)) return SizeError;
-    return convert<Planar<Copy420>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                                    threePlanes(pDst, dstStep), roiSize, evenSize);
+    return convert<Planar<q5_ownYCbCr420ToYCbCr420>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+                                                     threePlanes(pDst, dstStep), roiSize, evenSize);
 }
 
 Status q5_zmviYCrCb420ToYCbCr420_8u_P3P2R(const u8* const pSrc[3], const int srcStep[3], u8* pDstY,
                                           int dstYStep, u8* pDstCbCr, int dstCbCrStep, RoiSize roiSize) {
-    return convert<Planar<Copy420>>(threePlanes(pSrc, srcStep, crFirst),
-                                    twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, evenSize);
+    return convert<Planar<q5_ownYCbCr420ToYCbCr420>>(threePlanes(pSrc, srcStep, crFirst),
+                                                     twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep),
+                                                     roiSize, evenSize);
 }
 
 Status q5_zmviYCbCr411_8u_P2P3R(const u8* pSrcY, int srcYStep, const u8* pSrcCbCr, int srcCbCrStep,
                                 u8* const pDst[3], const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<Copy411>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                                    threePlanes(pDst, dstStep), roiSize, anyHeight(4));
+    return convert<Planar<q5_ownYCbCr411ToYCbCr411>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+                                                     threePlanes(pDst, dstStep), roiSize, anyHeight(4));
 }
 
 Status q5_zmviYCbCr411_8u_P3P2R(const u8* const pSrc[3], const int srcStep[3], u8* pDstY, int dstYStep,
                                 u8* pDstCbCr, int dstCbCrStep, RoiSize roiSize) {
-    return convert<Planar<Copy411>>(threePlanes(pSrc, srcStep),
-                                    twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, anyHeight(4));
+    return convert<Planar<q5_ownYCbCr411ToYCbCr411>>(
+        threePlanes(pSrc, srcStep), twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, anyHeight(4));
 }
 
 Status q5_zmviYCbCr422ToYCbCr420_8u_P3R(const u8* const pSrc[3], const int srcStep[3], u8* const pDst[3],
                                         const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<Unpaired<KeepEvenRows>>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep),
-                                                   roiSize, evenSize);
+    return convert<Planar<Unpaired<q5_ownYCbCr422ToYCbCr420>>>(threePlanes(pSrc, srcStep),
+                                                               threePlanes(pDst, dstStep), roiSize, evenSize);
 }
 
 Status q5_zmviYCbCr422ToYCbCr420_8u_P3P2R(const u8* const pSrc[3], const int srcStep[3], u8* pDstY,
                                           int dstYStep, u8* pDstCbCr, int dstCbCrStep, RoiSize roiSize) {
-    return convert<Planar<KeepEvenRows>>(
+    return convert<Planar<q5_ownYCbCr422ToYCbCr420>>(
         threePlanes(pSrc, srcStep), twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, evenSize);
 }
 
 Status q5_zmviYCbCr420ToYCbCr422_8u_P3R(const u8* const pSrc[3], const int srcStep[3], u8* const pDst[3],
                                         const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<Unpaired<DoubleRows>>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep),
-                                                 roiSize, evenSize);
+    return convert<Planar<Unpaired<q5_ownYCbCr420ToYCbCr422>>>(threePlanes(pSrc, srcStep),
+                                                               threePlanes(pDst, dstStep), roiSize, evenSize);
 }
 
 Status q5_zmviYCrCb420ToYCbCr422_8u_P3R(const u8* const pSrc[3], const int srcStep[3], u8* const pDst[3],
                                         const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<Unpaired<DoubleRows>>>(threePlanes(pSrc, srcStep, crFirst),
-                                                 threePlanes(pDst, dstStep), roiSize, evenSize);
+    return convert<Planar<Unpaired<q5_ownYCbCr420ToYCbCr422>>>(threePlanes(pSrc, srcStep, crFirst),
+                                                               threePlanes(pDst, dstStep), roiSize, evenSize);
 }
 
 Status q5_zmviYCbCr420ToYCbCr422_8u_P2P3R(const u8* pSrcY, int srcYStep, const u8* pSrcCbCr, int srcCbCrStep,
                                           u8* const pDst[3], const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<DoubleRows>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                                       threePlanes(pDst, dstStep), roiSize, evenSize);
+    return convert<Planar<q5_ownYCbCr420ToYCbCr422>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+                                                     threePlanes(pDst, dstStep), roiSize, evenSize);
 }
 
 Status q5_zmviYCbCr422ToYCbCr411_8u_P3R(const u8* const pSrc[3], const int srcStep[3], u8* const pDst[3],
                                         const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<KeepEvenSamples>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize,
-                                            anyHeight(4));
+    return convert<Planar<q5_ownYCbCr422ToYCbCr411>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep),
+                                                     roiSize, anyHeight(4));
 }
 
 Status q5_zmviYCbCr422ToYCbCr411_8u_P3P2R(const u8* const pSrc[3], const int srcStep[3], u8* pDstY,
                                           int dstYStep, u8* pDstCbCr, int dstCbCrStep, RoiSize roiSize) {
-    return convert<Planar<KeepEvenSamples>>(
+    return convert<Planar<q5_ownYCbCr422ToYCbCr411>>(
         threePlanes(pSrc, srcStep), twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, anyHeight(4));
 }
 
 Status q5_zmviYCbCr411ToYCbCr422_8u_P3R(const u8* const pSrc[3], const int srcStep[3], u8* const pDst[3],
                                         const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<DoubleSamples>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize,
-                                          anyHeight(4));
+    return convert<Planar<q5_ownYCbCr411ToYCbCr422>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep),
+                                                     roiSize, anyHeight(4));
 }
 
 Status q5_zmviYCbCr411ToYCrCb422_8u_P3R(const u8* const pSrc[3], const int srcStep[3], u8* const pDst[3],
                                         const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<DoubleSamples>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep, crFirst),
-                                          roiSize, anyHeight(4));
+    return convert<Planar<q5_ownYCbCr411ToYCbCr422>>(
+        threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep, crFirst), roiSize, anyHeight(4));
 }
 
 Status q5_zmviYCbCr411ToYCbCr422_8u_P2P3R(const u8* pSrcY, int srcYStep, const u8* pSrcCbCr, int srcCbCrStep,
                                           u8* const pDst[3], const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<DoubleSamples>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                                          threePlanes(pDst, dstStep), roiSize, anyHeight(4));
+    return convert<Planar<q5_ownYCbCr411ToYCbCr422>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+                                                     threePlanes(pDst, dstStep), roiSize, anyHeight(4));
 }
 
 Status q5_zmviYCbCr411ToYCbCr420_8u_P3R(const u8* const pSrc[3], const int srcStep[3], u8* const pDst[3],
                                         const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<ZipRows>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize,
-                                    fourByTwo);
+    return convert<Planar<q5_ownYCbCr411ToYCbCr420>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep),
+                                                     roiSize, fourByTwo);
 }
 
 Status q5_zmviYCbCr411ToYCbCr420_8u_P3P2R(const u8* const pSrc[3], const int srcStep[3], u8* pDstY,
                                           int dstYStep, u8* pDstCbCr, int dstCbCrStep, RoiSize roiSize) {
-    return convert<Planar<ZipRows>>(threePlanes(pSrc, srcStep),
-                                    twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, fourByTwo);
+    return convert<Planar<q5_ownYCbCr411ToYCbCr420>>(
+        threePlanes(pSrc, srcStep), twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, fourByTwo);
 }
 
 Status q5_zmviYCbCr411ToYCbCr420_8u_P2P3R(const u8* pSrcY, int srcYStep, const u8* pSrcCbCr, int srcCbCrStep,
                                           u8* const pDst[3], const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<ZipRows>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                                    threePlanes(pDst, dstStep), roiSize, fourByTwo);
+    return convert<Planar<q5_ownYCbCr411ToYCbCr420>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+                                                     threePlanes(pDst, dstStep), roiSize, fourByTwo);
 }
 
 Status q5_zmviYCbCr411ToYCrCb420_8u_P2P3R(const u8* pSrcY, int srcYStep, const u8* pSrcCbCr, int srcCbCrStep,
                                           u8* const pDst[3], const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<ZipRows>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                                    threePlanes(pDst, dstStep, crFirst), roiSize, fourByTwo);
+    return convert<Planar<q5_ownYCbCr411ToYCbCr420>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+                                                     threePlanes(pDst, dstStep, crFirst), roiSize, fourByTwo);
 }
 
 Status q5_zmviYCbCr420ToYCbCr411_8u_P2P3R(const u8* pSrcY, int srcYStep, const u8* pSrcCbCr, int srcCbCrStep,
                                           u8* const pDst[3], const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<UnzipRows>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                                      threePlanes(pDst, dstStep), roiSize, fourByTwo);
+    return convert<Planar<q5_ownYCbCr420ToYCbCr411>>(twoPlanes(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+                                                     threePlanes(pDst, dstStep), roiSize, fourByTwo);
 }
 
 Status q5_zmviYCbCr420ToYCbCr411_8u_P3P2R(const u8* const pSrc[3], const int srcStep[3], u8* pDstY,
                                           int dstYStep, u8* pDstCbCr, int dstCbCrStep, RoiSize roiSize) {
-    return convert<Planar<UnzipRows>>(threePlanes(pSrc, srcStep),
-                                      twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, fourByTwo);
+    return convert<Planar<q5_ownYCbCr420ToYCbCr411>>(
+        threePlanes(pSrc, srcStep), twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, fourByTwo);
 }
 
 Status q5_zmviYCrCb420ToYCbCr411_8u_P3P2R(const u8* const pSrc[3], const int srcStep[3], u8* pDstY,
                                           int dstYStep, u8* pDstCbCr, int dstCbCrStep, RoiSize roiSize) {
-    return convert<Planar<UnzipRows>>(threePlanes(pSrc, srcStep, crFirst),
-                                      twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize, fourByTwo);
+    return convert<Planar<q5_ownYCbCr420ToYCbCr411>>(threePlanes(pSrc, srcStep, crFirst),
+                                                     twoPlanes(pDstY, dstYStep, pDstCbCr, dstCbCrStep),
+                                                     roiSize, fourByTwo);
 }
 
 }  // namespace zmv

@@ -10,7 +10,7 @@ namespace {
 using namespace chroma;
 
 // The even samples of each row, then their means with those of the next row.
-struct Resample420To411 {
+struct q5_yuv420toyuv411 {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
         const i64 last = size.height / 2 - 1;
         for (i64 y = 0; y <= last; ++y) {
@@ -42,7 +42,8 @@ U8x64 widened(SplitChroma<const u8> row, Block block, Mean mean) {
     return zipPairs(pairs, mean(pairs, next));
 }
 
-struct Resample411To420 {
+// The even rows, widened.
+struct q5_yvu411toyuv420 {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
         for (i64 y = 0; y < size.height / 2; ++y) {
             forEachWidenedBlock(size.width, [&](Block block, auto mean) {
@@ -53,7 +54,7 @@ struct Resample411To420 {
 };
 
 // Each row widened, then its mean with the next. The very last row only repeats samples.
-struct Resample1620To420 {
+struct q5_yvu1620toyuv420 {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
         const i64 last = size.height / 4 - 1;
         for (i64 y = 0; y <= last; ++y) {
@@ -68,10 +69,12 @@ struct Resample1620To420 {
     }
 };
 
-struct Resample420To1620 {
+// The even samples of the even rows.
+struct q5_yuv420toyuv1620 {
     ZMV_KERNEL static void run(auto source, auto destination, Size size) {
-        for (i64 y = 0; y < size.height / 4; ++y)
+        for (i64 y = 0; y < size.height / 4; ++y) {
             keepEvenSamples(source.row(2 * y), destination.row(y), size.width);
+        }
     }
 };
 
@@ -82,26 +85,26 @@ constexpr SizeRule exactlyFourByFour{{4, 4}, SizeError};
 
 Status q5_zmviYCbCr420To411_8u_P3R(const u8* const pSrc[3], const int srcStep[3], u8* const pDst[3],
                                    const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<Resample420To411>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize,
-                                             exactlyFourByTwo);
+    return convert<Planar<q5_yuv420toyuv411>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize,
+                                              exactlyFourByTwo);
 }
 
 Status q5_zmviYCbCr411To420_8u_P3R(const u8* const pSrc[3], const int srcStep[3], u8* const pDst[3],
                                    const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<Resample411To420>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize,
-                                             exactlyFourByFour);
+    return convert<Planar<q5_yvu411toyuv420>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize,
+                                              exactlyFourByFour);
 }
 
 Status q5_zmviYCbCr1620To420_8u_P3R(const u8* const pSrc[3], const int srcStep[3], u8* const pDst[3],
                                     const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<Resample1620To420>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize,
-                                              exactlyFourByFour);
+    return convert<Planar<q5_yvu1620toyuv420>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep),
+                                               roiSize, exactlyFourByFour);
 }
 
 Status q5_zmviYCbCr420To1620_8u_P3R(const u8* const pSrc[3], const int srcStep[3], u8* const pDst[3],
                                     const int dstStep[3], RoiSize roiSize) {
-    return convert<Planar<Resample420To1620>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep), roiSize,
-                                              exactlyFourByFour);
+    return convert<Planar<q5_yuv420toyuv1620>>(threePlanes(pSrc, srcStep), threePlanes(pDst, dstStep),
+                                               roiSize, exactlyFourByFour);
 }
 
 }  // namespace zmv

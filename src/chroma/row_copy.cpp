@@ -26,9 +26,10 @@ ZMV_KERNEL void copyPlane(Plane<const u8> source, Plane<u8> destination, Size si
     const int nonTemporal = bytes >= LumaCopyStreamingThreshold ? 1 : 0;
     const bool contiguous = isContiguous(source, size.width) && isContiguous(destination, size.width);
     size = joinedIf(contiguous && bytes <= UINT32_MAX, size);
-    for (i64 y = 0; y < size.height; ++y)
+    for (i64 y = 0; y < size.height; ++y) {
         q5_ownccCopy_8u_C1_B1(source.row(y).origin, destination.row(y).origin, static_cast<u32>(size.width),
                               nonTemporal);
+    }
 }
 
 }  // namespace zmv::chroma

@@ -23,8 +23,9 @@ struct Rows {
     testing::AssertionResult hold(const std::function<int(int, int)>& expected) const {
         for (int y = first; y <= last; ++y) {
             for (int x = 0; x < plane.samples(); ++x) {
-                if ((*this)[y][x] != expected(x, y))
+                if ((*this)[y][x] != expected(x, y)) {
                     return testing::AssertionFailure() << "byte " << x << " of row " << y;
+                }
             }
         }
         return testing::AssertionResult(plane.canariesIntact());

@@ -72,11 +72,13 @@ TEST(ChromaFilters, GiveTheWorkedColumns) {
     };
     for (const auto& [label, size, column, source, result] : cases) {
         Call call(operation(label), size);
-        for (int y = 0; y < std::ssize(source); ++y)
+        for (int y = 0; y < std::ssize(source); ++y) {
             std::memset(call.source[1].row(y), source[y], size.width / 2);
+        }
         EXPECT_EQ(call.run(), NoError);
-        for (int y = 0; y < std::ssize(result); ++y)
+        for (int y = 0; y < std::ssize(result); ++y) {
             EXPECT_EQ(call.destination[1].row(y)[column], result[y]) << label << ", row " << y;
+        }
     }
 }
 

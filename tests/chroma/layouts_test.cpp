@@ -51,8 +51,9 @@ TEST(ChromaLayouts, GiveTheWorkedBytes) {
         Call call(operation(label), size);
         int next = 1;
         for (GuardedPlane& plane : call.source.planes) {
-            for (i64 i = 0; i < plane.samples() * plane.rows(); ++i)
+            for (i64 i = 0; i < plane.samples() * plane.rows(); ++i) {
                 plane.put(i % plane.samples(), i / plane.samples(), next++);
+            }
         }
         EXPECT_EQ(call.run(), NoError);
         EXPECT_EQ(call.destination.bytes(), result) << label;
@@ -63,8 +64,9 @@ TEST(ChromaLayouts, GrayIsEverySecondByteAtAnyWidth) {
     const Operation& gray = operation("YCbCr422ToGray_8u_C2C1R");
     const auto reference = [](Call& call) {
         for (int y = 0; y < call.size.height; ++y) {
-            for (int x = 0; x < call.size.width; ++x)
+            for (int x = 0; x < call.size.width; ++x) {
                 call.destination[0].row(y)[x] = call.source[0].row(y)[2 * x];
+            }
         }
     };
     expectMatches(gray, reference);

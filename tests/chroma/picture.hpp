@@ -68,15 +68,17 @@ inline void expectChroma(const std::string& label, const ChromaRule& rule, const
         const int width = call.size.width / unit.width * unit.width;
         const int height = call.size.height / unit.height * unit.height;
         for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x)
+            for (int x = 0; x < width; ++x) {
                 to.at(call.destination, luma, x, y) = from.at(call.source, luma, x, y);
+            }
         }
         for (const int component : {blue, red}) {
             const ChromaSource source{[&](int i, int y) { return from.at(call.source, component, i, y); },
                                       width / from.across(), height / from.down()};
             for (int y = 0; y < height / to.down(); ++y) {
-                for (int i = 0; i < width / to.across(); ++i)
+                for (int i = 0; i < width / to.across(); ++i) {
                     to.at(call.destination, component, i, y) = static_cast<u8>(rule(source, i, y));
+                }
             }
         }
     };

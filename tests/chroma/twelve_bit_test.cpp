@@ -32,8 +32,9 @@ TEST(TwelveBit, UnpacksThreeDigitsASample) {
     expectMatches(operation("Unpack_12u16u_C1R"), [](Call& call) {
         for (int y = 0; y < call.size.height; ++y) {
             const auto digit = [&](int i) { return call.source[0].row(y)[i / 2] >> shiftOfDigit(i) & 15; };
-            for (int x = 0; x < call.size.width; ++x)
+            for (int x = 0; x < call.size.width; ++x) {
                 call.destination[0].put(x, y, digit(3 * x) * 256 + digit(3 * x + 1) * 16 + digit(3 * x + 2));
+            }
         }
     });
 }
