@@ -16,11 +16,16 @@ Contract alsoInPlace(Contract contract) {
     return contract;
 }
 
-// The whole frame, or when fuzzing any slice code. A slice lies far enough inside the images for every row
-// that it may touch to exist.
+// The whole frame, or when fuzzing any code, and most often that of a slice.
+DeinterlaceSlice anySlice(Call& call) {
+    const DeinterlaceSlice codes[] = {call.integer(SliceWhole), SliceFirst, SliceMiddle, SliceLast};
+    return codes[call.integer(0, 0, 3)];
+}
+
+// A slice lies far enough inside the images for every row that it may touch to exist.
 struct SliceOfFrame {
     Call& call;
-    DeinterlaceSlice code = call.integer(SliceWhole, -1, 31);
+    DeinterlaceSlice code = anySlice(call);
     int rowsAbove = code == SliceMiddle || code == SliceLast ? 4 : 0;
     int rowsBelow = code == SliceFirst ? 2 : 0;
 
