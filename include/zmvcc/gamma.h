@@ -126,7 +126,8 @@ ZmvStatus zmviGammaInv_16u_IP3R(uint16_t* const pSrcDst[3], int srcDstStep, RoiS
  *
  * Samples are computed rounding to nearest and with subnormals, whatever the caller has set, and never trap.
  * **A caller with the default floating-point settings loses its sticky exception flags**, all but inexact;
- * any other gets its MXCSR back as it was. The x87 flags are always cleared.
+ * any other gets its MXCSR back as it was. The x87 flags are always cleared. Only the test of the range runs
+ * under the caller's own settings, where `vMax - vMin` can raise a flag or trap.
  *
  * Each tests its range first, and returns #RangeError if `vMax - vMin` is 0 or below. Then it returns
  * #NullPointerError for a null pointer or plane, #SizeError for a width or height below 1, and #StepError for

@@ -17,8 +17,9 @@ extern "C" {
  * Each sample is multiplied by 255 over a statistic of the region, truncated, and clamped to 0 to 255. NaN
  * gives 0. If the statistic is NaN or lies from 0 to 2^-126, the destination is filled with 0.
  *
- * The destination may overlap the source. Pixels are converted in order, so `pDst` may be `pSrc` as long as
- * its rows advance no faster.
+ * Steps are not checked: they may be negative, and `srcStep` need not be a multiple of 4. The destination may
+ * overlap the source. Pixels are converted in order, so `pDst` may be `pSrc` as long as its rows advance no
+ * faster.
  *
  * Each returns #NullPointerError for a null pointer, then #SizeError for a width or height below 1, then
  * #NegativeStatisticWarning, with nothing written, for a statistic below 0.
@@ -34,7 +35,8 @@ ZmvStatus zmviToneMapLinear_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* p
 
 /**
  * Scales by twice the mean. Rows of more than 16 pixels are summed in single precision, in an order that
- * depends on their addresses, so a copy of the image elsewhere can give results 1 apart.
+ * depends on their addresses, so a copy of the image elsewhere can give other results: 1 apart, or more if
+ * large samples of both signs cancel.
  */
 ZmvStatus zmviToneMapMean_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                     RoiSize roiSize);

@@ -21,7 +21,8 @@ extern "C" {
  *
  * The floating-point forms round as the caller has set. The integer forms always round to nearest, ties to
  * even, and saturate; **NaN becomes the type's maximum**. If they have to change the rounding mode, the
- * caller gets its whole MXCSR back, without the flags raised meanwhile.
+ * caller gets its whole MXCSR back, without the flags raised meanwhile. An infinite weight can raise the
+ * invalid flag whatever the samples are.
  *
  * Alpha is left as it is, and the memory may end before the last pixel's. Planes share one step. The
  * destination may be the source, with the same step.

@@ -69,18 +69,20 @@ public:
         // A base that is too small for the quick power lies below the knee, where no power is used.
         Mask moderate = allLanes;
         unrolled<Count>([&](int i) { moderate &= less(bases[i], splat<F32x16>(PowerLa::moderateLimit)); });
-        if (moderate != firstLanes(16)) [[unlikely]]
+        if (moderate != firstLanes(16)) [[unlikely]] {
             return arrayOf<Count>([&](int i) { return ofAny(*this, x[i]); });
+        }
         const auto powers = power_.ofModerate(bases);
         return arrayOf<Count>([&](int i) { return result(x[i], belowKnee(x[i]), powers[i]); });
     }
 
 private:
     F32x16 base(F32x16 x) const {
-        if constexpr (OneOf<Precision, f32>)
+        if constexpr (OneOf<Precision, f32>) {
             return Curve::base(x, scale_);
-        else
+        } else {
             return toFloats(Curve::base(toDoubles<0>(x), scale_), Curve::base(toDoubles<1>(x), scale_));
+        }
     }
 
     Mask belowKnee(F32x16 x) const {
@@ -145,8 +147,9 @@ template <class Curve, class Precision, class Source, class Destination>
 template <class Form, class Curve, class Precision, class Source, class Destination>
 Status applyCurve(Source pSrc, int srcStep, Destination pDst, int dstStep, Size size, f32 vMin, f32 vMax) {
     if (std::islessequal(vMax - vMin, 0.0F)) return RangeError;
-    if (const Status status = check<Form>(pSrc, srcStep, pDst, dstStep, size); status != NoError)
+    if (const Status status = check<Form>(pSrc, srcStep, pDst, dstStep, size); status != NoError) {
         return status;
+    }
     MathEnvironment environment;
     forEachPart(Form::view(readOnly(pSrc), srcStep), Form::view(pDst, dstStep), size,
                 [&](auto source, auto destination, Size part) {

@@ -36,8 +36,9 @@ public:
 
     Triple<I32x16> operator()(const Triple<I32x16>& pixels) const {
         auto sums = twist_(arrayOf<3>([&](int i) { return toFloat(pixels[i]); }));
-        if (!fits_) [[unlikely]]
+        if (!fits_) [[unlikely]] {
             sums = arrayOf<3>([&](int i) { return limited(sums[i]); });
+        }
         return arrayOf<3>([&](int i) { return roundToInt(sums[i]); });
     }
 
@@ -57,29 +58,6 @@ private:
 
     FloatTwist twist_;
     bool fits_;
-};
-
-// Each quarter of a vector is a pixel.
-class FourChannelTwist {
-public:
-    explicit FourChannelTwist(const void* twist)
-        : columns_(arrayOf<4>([&](auto k) {
-              constexpr int column = k;
-              constexpr ByteMap map = laneMap<f32>([](int i) { return i % 4 * 4 + column; });
-              return rearrange<map>(load<F32x16>(twist));
-          })) {}
-
-    F32x16 operator()(F32x16 pixels) const {
-        const auto s = arrayOf<4>([&](auto k) {
-            constexpr int channel = k;
-            constexpr ByteMap map = laneMap<f32>([](int i) { return i / 4 * 4 + channel; });
-            return rearrange<map>(pixels);
-        });
-        return fma(s[3], columns_[3], fma(s[2], columns_[2], fma(s[0], columns_[0], s[1] * columns_[1])));
-    }
-
-private:
-    Quad<F32x16> columns_;
 };
 
 // Sixteen pixels of three bytes do not fill a vector, and in place each load would wait for the masked store
@@ -136,9 +114,9 @@ void twistBlock(const Planes<const f32, 3>& from, const Planes<f32, 3>& to, Bloc
 }
 
 // Not inlined, so that no arithmetic moves out from under a rounding guard.
-template <class V, class Twist, class Source, class Destination>
-[[gnu::noinline]] ZMV_KERNEL void twistPixels(Source source, Destination destination, Size size,
-                                              const void* twist) {
+template <class Twist, class Source, class Destination>
+[[gnu::noinline]] ZMV_KERNEL void q5_owniTwist(Source source, Destination destination, Size size,
+                                               const void* twist) {
     const Twist convert(twist);
     for (i64 y = 0; y < size.height; ++y) {
         const Source from = source.row(y);
@@ -150,7 +128,7 @@ template <class V, class Twist, class Source, class Destination>
         } else if constexpr (OneOf<Twist, FloatTwist>) {
             forEachBlock<16>({0, size.width}, [&](Block block) { twistBlock(from, to, block, convert); });
         } else {
-            convertSpan<V>(from, to, {0, size.width}, convert);
+            convertSpan<I32x16>(from, to, {0, size.width}, convert);
         }
     }
 }
@@ -158,18 +136,38 @@ template <class V, class Twist, class Source, class Destination>
 template <class Form, class Source, class Destination>
 Status applyTwist(Source pSrc, int srcStep, Destination pDst, int dstStep, Size size, const void* twist) {
     if (anyNull(twist)) return NullPointerError;
-    if (const Status status = check<Form>(pSrc, srcStep, pDst, dstStep, size); status != NoError)
+    if (const Status status = check<Form>(pSrc, srcStep, pDst, dstStep, size); status != NoError) {
         return status;
+    }
     using T = SampleOf<Destination>;
     const auto source = Form::view(readOnly(pSrc), srcStep);
     const auto destination = Form::view(pDst, dstStep);
     if constexpr (OneOf<T, f32>) {
-        twistPixels<F32x16, FloatTwist>(source, destination, size, twist);
+        q5_owniTwist<FloatTwist>(source, destination, size, twist);
     } else {
         const RoundToNearestGuard guard;
-        twistPixels<I32x16, IntegerTwist<T>>(source, destination, size, twist);
+        q5_owniTwist<IntegerTwist<T>>(source, destination, size, twist);
     }
     return NoError;
+}
+
+// The columns of a 4x4 matrix, each repeated in every quarter of a vector.
+Quad<F32x16> q5_ownSetMatrix(const void* twist) {
+    return arrayOf<4>([&](auto k) {
+        constexpr int column = k;
+        constexpr ByteMap map = laneMap<f32>([](int i) { return i % 4 * 4 + column; });
+        return rearrange<map>(load<F32x16>(twist));
+    });
+}
+
+// Each quarter of the vector is a pixel.
+F32x16 q5_innerColorTwist_32f_C4R(F32x16 pixels, const Quad<F32x16>& columns) {
+    const auto s = arrayOf<4>([&](auto k) {
+        constexpr int channel = k;
+        constexpr ByteMap map = laneMap<f32>([](int i) { return i / 4 * 4 + channel; });
+        return rearrange<map>(pixels);
+    });
+    return fma(s[3], columns[3], fma(s[2], columns[2], fma(s[0], columns[0], s[1] * columns[1])));
 }
 
 }  // namespace
@@ -291,8 +289,11 @@ Status q5_zmviColorTwist_32f_C4R(const f32* pSrc, int srcStep, f32* pDst, int ds
     if (anyNull(pSrc, pDst, twist)) return NullPointerError;
     if (isEmpty(roiSize)) return SizeError;
     if (anyStepBelowOne(srcStep, dstStep)) return StepError;
-    twistPixels<F32x16, FourChannelTwist>(viewC1(pSrc, srcStep), viewC1(pDst, dstStep),
-                                          {i64{4} * roiSize.width, roiSize.height}, twist);
+    convertPixels<F32x16>(viewC1(pSrc, srcStep), viewC1(pDst, dstStep),
+                          {i64{4} * roiSize.width, roiSize.height},
+                          [columns = q5_ownSetMatrix(twist)](F32x16 pixels) {
+                              return q5_innerColorTwist_32f_C4R(pixels, columns);
+                          });
     return NoError;
 }
 

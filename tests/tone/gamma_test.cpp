@@ -44,8 +44,9 @@ TEST(IntegerGamma, FollowsTheFormulaForEverySampleAndInEveryForm) {
                 return std::rint(static_cast<f32>(top * textbook(forward, sample / top)));
             });
             const auto countUp = [top = top](Call& call) {
-                for (int i = 0; i < call.source[0].samples(); ++i)
+                for (int i = 0; i < call.source[0].samples(); ++i) {
                     call.source[0].put(i, 0, (i + i / (top + 1)) % (top + 1));
+                }
             };
             expectMatches(gammaRow(forward, type, "C3R"), reference,
                           {.sizes = {{top + 1, 1}}, .prepare = countUp});
@@ -145,6 +146,18 @@ TEST(FloatGamma, ChangesSegmentAtTheExactSampleAndKnowsBothZeros) {
             expectMatches(steps.row(), eachSample(steps), {.sizes = {{9, 1}}, .prepare = aroundKnee});
         });
     }
+}
+
+// Bright samples take a slower way, together with their neighbours, and the brightest a scalar one.
+TEST(FloatGamma, FollowsItsStepsWhereverOneSampleIsVeryBright) {
+    forEachFloatForm(0, 1, [](const FloatSteps& steps) {
+        const auto oneInEachRow = [](Call& call) {
+            for (int y = 0; y < call.size.height; ++y) {
+                call.source.setPixel(16 * y + 5, y, {0.5, y % 2 == 0 ? 3e38F : 1e20F, 0.25});
+            }
+        };
+        expectMatches(steps.row(), eachSample(steps), {.sizes = {{150, 9}}, .prepare = oneInEachRow});
+    });
 }
 
 TEST(FloatGamma, TestsItsRangeFirst) {

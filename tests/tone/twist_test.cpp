@@ -122,8 +122,9 @@ TEST(Twist4x4, FusesItsStepsFromChannelOneOn) {
     const auto reference = [](const Pixel& pixel) {
         const auto s = [&](int i) { return static_cast<f32>(pixel[i]); };
         Pixel result;
-        for (const auto& t : ordinary.t)
+        for (const auto& t : ordinary.t) {
             result.push_back(std::fma(s(3), t[3], std::fma(s(2), t[2], std::fma(s(0), t[0], s(1) * t[1]))));
+        }
         return result;
     };
     expectMatches(TWIST(zmviColorTwist_32f_C4R, ordinary), eachPixel(reference));
@@ -137,8 +138,9 @@ TEST(Twist, ChecksPointersThenSizeThenSteps) {
         call.badStep = 0;
         EXPECT_EQ(call.run(), SizeError) << label;
         const int pointers = call.pointerCount;
-        for (call.nullPointer = 0; call.nullPointer < pointers; ++call.nullPointer)
+        for (call.nullPointer = 0; call.nullPointer < pointers; ++call.nullPointer) {
             EXPECT_EQ(call.run(), NullPointerError) << label;
+        }
     }
 }
 
