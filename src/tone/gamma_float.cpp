@@ -55,7 +55,7 @@ template <class Curve, class Precision>
 class ScaledCurve {
 public:
     ScaledCurve(Range range, MathEnvironment& environment)
-        : range_(range), scale_(1 / Precision{range.width}), environment_(&environment) {
+        : environment_(&environment), scale_(1 / Precision{range.width}), range_(range) {
         if constexpr (OneOf<Precision, f64>) {
             knee_ = static_cast<f32>(Curve::knee / scale_);
             if (knee_ * scale_ < Curve::knee) knee_ = as<f32>(as<u32>(knee_) + 1);
@@ -103,11 +103,11 @@ private:
         return curve.result(x, linear, curve.power_.ofAny(bases, ~linear, *curve.environment_));
     }
 
-    Range range_;
-    Precision scale_;
-    f32 knee_ = 0;  // in double precision only: the least x that is not below the knee
     PowerLa power_{Curve::exponent};
     MathEnvironment* environment_;
+    Precision scale_;
+    Range range_;
+    f32 knee_ = 0;  // in double precision only: the least x that is not below the knee
 };
 
 // Converts `Blocks` whole blocks from column x on, all at once so that their powers advance together.
