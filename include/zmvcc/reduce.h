@@ -31,6 +31,8 @@ extern "C" {
  * What you might not expect:
  * - Levels are computed in single precision, in the caller's rounding mode, and mostly truncated. White can
  *   therefore come out one below the top code: 254, for 8 levels of 8 bits with #DitherBayer.
+ * - From 16 bits to 8, the dithering methods keep the upper byte of a 16-bit level, whereas #DitherNone
+ *   scales the level to 255. The middle one of 3 levels is 127 or 128, by the types and the method.
  * - The rounding differs with the types, the method and the layout, and between the body of a row and its
  *   ends. Equal samples can then differ by one code or, at a threshold, by one level. With #DitherBayer it
  *   also depends on the address of the row: in `32f16s_C1R` without noise, and in `16s_C1R`, `16u8u_C1R` and
@@ -63,7 +65,7 @@ enum ReduceBitsDither {
  *
  * The checks, in order: #NullPointerError; #SizeError for a width below 1; #ChannelCodeError unless
  * `channelCode` is 1, 3, 4 or 9; #NoiseLevelError; #DitherModeError; and #SizeError for a size above
- * INT32_MAX.
+ * INT32_MAX. An error leaves `*pSize` alone.
  */
 ZmvStatus zmviReduceBitsGetBufferSize(int channelCode, RoiSize roiSize, int noise,
                                       ReduceBitsDitherType ditherType, int* pSize);
@@ -95,7 +97,7 @@ ZmvStatus zmviReduceBits_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
 ZmvStatus zmviReduceBits_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiSize roiSize,
                                 int noise, ReduceBitsDitherType ditherType, int levels, uint8_t* pBuffer);
 
-/** Three channels of four of 8-bit samples. */
+/** Four channels of 8-bit samples; alpha is kept. */
 ZmvStatus zmviReduceBits_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                  RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                  uint8_t* pBuffer);
@@ -115,7 +117,7 @@ ZmvStatus zmviReduceBits_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pD
                                  RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                  uint8_t* pBuffer);
 
-/** Three channels of four of unsigned 16-bit samples. */
+/** Four channels of unsigned 16-bit samples; alpha is kept. */
 ZmvStatus zmviReduceBits_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                   RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                   uint8_t* pBuffer);
@@ -135,7 +137,7 @@ ZmvStatus zmviReduceBits_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst
                                  RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                  uint8_t* pBuffer);
 
-/** Three channels of four of signed 16-bit samples. */
+/** Four channels of signed 16-bit samples; alpha is kept. */
 ZmvStatus zmviReduceBits_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
                                   RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                   uint8_t* pBuffer);
@@ -155,7 +157,7 @@ ZmvStatus zmviReduceBits_16u8u_C4R(const uint16_t* pSrc, int srcStep, uint8_t* p
                                    RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                    uint8_t* pBuffer);
 
-/** Three channels of four, from unsigned 16-bit to 8-bit samples. */
+/** Four channels, from unsigned 16-bit to 8-bit samples; alpha is kept. */
 ZmvStatus zmviReduceBits_16u8u_AC4R(const uint16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                     RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                     uint8_t* pBuffer);
@@ -175,7 +177,7 @@ ZmvStatus zmviReduceBits_16s8u_C4R(const int16_t* pSrc, int srcStep, uint8_t* pD
                                    RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                    uint8_t* pBuffer);
 
-/** Three channels of four, from signed 16-bit to 8-bit samples. */
+/** Four channels, from signed 16-bit to 8-bit samples; alpha is kept. */
 ZmvStatus zmviReduceBits_16s8u_AC4R(const int16_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                     RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                     uint8_t* pBuffer);
@@ -195,7 +197,7 @@ ZmvStatus zmviReduceBits_32f8u_C4R(const float* pSrc, int srcStep, uint8_t* pDst
                                    RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                    uint8_t* pBuffer);
 
-/** Three channels of four, from floating-point to 8-bit samples. */
+/** Four channels, from floating-point to 8-bit samples; alpha is kept. */
 ZmvStatus zmviReduceBits_32f8u_AC4R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                     RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                     uint8_t* pBuffer);
@@ -215,7 +217,7 @@ ZmvStatus zmviReduceBits_32f16u_C4R(const float* pSrc, int srcStep, uint16_t* pD
                                     RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                     uint8_t* pBuffer);
 
-/** Three channels of four, from floating-point to unsigned 16-bit samples. */
+/** Four channels, from floating-point to unsigned 16-bit samples; alpha is kept. */
 ZmvStatus zmviReduceBits_32f16u_AC4R(const float* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                      RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                      uint8_t* pBuffer);
@@ -235,7 +237,7 @@ ZmvStatus zmviReduceBits_32f16s_C4R(const float* pSrc, int srcStep, int16_t* pDs
                                     RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                     uint8_t* pBuffer);
 
-/** Three channels of four, from floating-point to signed 16-bit samples. */
+/** Four channels, from floating-point to signed 16-bit samples; alpha is kept. */
 ZmvStatus zmviReduceBits_32f16s_AC4R(const float* pSrc, int srcStep, int16_t* pDst, int dstStep,
                                      RoiSize roiSize, int noise, ReduceBitsDitherType ditherType, int levels,
                                      uint8_t* pBuffer);

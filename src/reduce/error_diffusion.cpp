@@ -6,16 +6,29 @@ namespace {
 // Each method adds its share of the errors around a pixel to the working value. The order of the operations
 // is part of the result.
 
+// Floyd-Steinberg's weights. The error above and to the left has weight 1.
+constexpr struct {
+    f32 left = 7;
+    f32 aboveRight = 3;
+    f32 above = 5;
+    f32 reciprocalOfSum = 1.0F / 16;
+} diffusion_k;
+
 template <bool Fused>
 struct FloydSteinberg {
     static constexpr int rowsAbove = 1;
 
     F32x16 operator()(F32x16 value, const Neighbours<F32x16>& errors) const {
-        const auto& above = errors.errPrev1;
+        constexpr auto k = diffusion_k;
+        const auto& one = errors.errPrev1;
         const F32x16 left = errors.errCur[1];
-        if constexpr (Fused)
-            return fma(fma(left, 7.0F, fma(above[3], 3.0F, above[2] * 5) + above[1]), 0.0625F, value);
-        return value + (above[3] * 3 + above[1] + above[2] * 5 + left * 7) * 0.0625F;
+        if constexpr (Fused) {
+            const F32x16 fromAbove = fma(one[3], k.aboveRight, one[2] * k.above) + one[1];
+            return fma(fma(left, k.left, fromAbove), k.reciprocalOfSum, value);
+        } else {
+            const F32x16 fromAbove = one[3] * k.aboveRight + one[1] + one[2] * k.above;
+            return value + (fromAbove + left * k.left) * k.reciprocalOfSum;
+        }
     }
 };
 
@@ -84,8 +97,9 @@ ZMV_KERNEL void q5_innerReduceBits(const Diffusion diffusion, Method method) {
             diffusion.read(band, step, values);
             transpose(values);
             if constexpr (Noisy) {
-                for (int row = 0; row < bandRows; ++row)
+                for (int row = 0; row < bandRows; ++row) {
                     thresholds[row] = noise->at(columnAt(step, row), band.y[row]);
+                }
                 transpose(thresholds);
             }
             wavefront.advance(step, reducePixels);

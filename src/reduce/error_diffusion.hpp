@@ -48,8 +48,9 @@ void q5_ownReduceBits_fs(const Diffusion& diffusion, bool fused);
 void q5_ownReduceBits_st_jj(const Diffusion& diffusion, int ditherType);
 
 template <class S, class D>
+// NOLINTNEXTLINE(readability-non-const-parameter): the buffer is written through `diffusion`
 void diffuseErrors(const Images<S, D>& images, int lastLevel, int noise, int ditherType, u8* pBuffer) {
-    const int stride = images.layout.stride;
+    const int stride = images.stride();
     const bool floydSteinberg = ditherType == DitherFloydSteinberg;
     const Images<u8, u8> bytes{{reinterpret_cast<const u8*>(images.source.origin), images.source.step},
                                {reinterpret_cast<u8*>(images.destination.origin), images.destination.step},

@@ -35,7 +35,7 @@ inline constexpr auto nearestByte = [](F32x16 value, F32x16) {
 
 // How many of a row's samples take the fused form. The rest take the separate one.
 template <class S, class D>
-i64 fusedWithoutDither(i64 samples, PixelLayout layout) {
+i64 fusedWithoutDither(i64 samples, ReduceBitsLayoutCode layout) {
     if (layout == ac4 || isPair<S, D, i16, i16>) return samples;
     if (std::is_same_v<S, u16> || std::is_same_v<D, u16>) return 0;
     return roundDown(samples, sizeof(S) == 1 ? 8 : 4);
@@ -44,8 +44,9 @@ i64 fusedWithoutDither(i64 samples, PixelLayout layout) {
 template <class T>
 Pattern<T> uniformPattern(T value) {
     Pattern<T> pattern;
-    for (int i = 0; i < patternSamples; i += laneCount<Vector<T>>)
+    for (int i = 0; i < patternSamples; i += laneCount<Vector<T>>) {
         store(pattern.samples + i, splat<Vector<T>>(value));
+    }
     return pattern;
 }
 
@@ -56,8 +57,9 @@ void q5_ownNo_C0(const Images<S, D>& images, int lastLevel) {
     if constexpr (isWordsToBytes<S, D>) {
         if (hasShortCut(lastLevel)) {
             const auto offsets = uniformPattern<u16>(128);
-            for (i64 y = 0; y < images.size.height; ++y)
+            for (i64 y = 0; y < images.size.height; ++y) {
                 divideRunBy257(images.source[y], images.destination[y], samples, offsets, written);
+            }
             return;
         }
     }

@@ -37,8 +37,9 @@ ZMV_KERNEL void applyThreshold(Images<u8, u8> images, int offset, u8 threshold) 
             mergeBlock(0, firstLanes(end) & ~firstLanes(offset));
             bit = 64;
         }
-        for (; bit + 64 <= end; bit += 64)
+        for (; bit + 64 <= end; bit += 64) {
             store(to + (bit >> 3), bitsAbove(load<U8x64>(from + bit), threshold));
+        }
         if (bit < end) mergeBlock(bit, firstLanes(end - bit));
     }
 }

@@ -33,8 +33,9 @@ Pattern<u16> offsetsFor(const Pattern<f32>& thresholds) {
     // The threshold of a whole step gives -1, which saturates to the 0 that never rounds up.
     const auto offsetsAt = [&](int i) { return 256 - truncateToInt(load<F32x16>(thresholds.samples + i)); };
     Pattern<u16> offsets;
-    for (int i = 0; i < patternSamples; i += 32)
+    for (int i = 0; i < patternSamples; i += 32) {
         store(offsets.samples + i, packCodes<u16>(std::array{offsetsAt(i), offsetsAt(i + 16)}));
+    }
     return offsets;
 }
 

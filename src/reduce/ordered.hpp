@@ -46,13 +46,15 @@ void q5_ownReduceBits_bayer(const Images<S, D>& images, int lastLevel) {
     const i64 samples = images.samplesInRow();
     const Mask written = writtenBytes<D>(images.layout);
     Pattern<f32> thresholds[4];
-    for (int y = 0; y < 4; ++y)
-        fillThresholds(thresholds[y], patternSamples, 0, y, images.layout.stride, levels.step, nullptr);
+    for (int y = 0; y < 4; ++y) {
+        fillThresholds(thresholds[y], patternSamples, 0, y, images.stride(), levels.step, nullptr);
+    }
     if constexpr (isWordsToBytes<S, D>) {
         if (hasShortCut(lastLevel)) {
             const auto offsets = arrayOf<4>([&](int y) { return offsetsFor(thresholds[y]); });
-            for (i64 y = 0; y < images.size.height; ++y)
+            for (i64 y = 0; y < images.size.height; ++y) {
                 divideRunBy257(images.source[y], images.destination[y], samples, offsets[y % 4], written);
+            }
             return;
         }
     }
@@ -85,13 +87,14 @@ struct NoisyLevel {
     }
 };
 
-// The samples of a row that take the mixed form, for the rounding pairs, or else the fused one. The samples
-// around them take the fused form, or else the separate one.
+// The body of a row: mixed between fused ends for the rounding pairs, and fused between separate ends for the
+// others. `c4` is fused throughout, so for the rounding pairs it has no body.
 template <class S, class D>
 Span bodyWithNoise(const Images<S, D>& images, i64 y) {
     const i64 width = images.size.width;
-    if (images.layout != c1)
+    if (images.layout != c1) {
         return {0, isRoundingPair<S, D> && images.layout == c4 ? 0 : images.samplesInRow()};
+    }
     if constexpr (isPair<S, D, f32, u16>) {
         const int past = misalignment(images.destination[y], 32);
         const int lead = width < 1200 || past % 2 != 0 ? 0 : (32 - past) % 32 / 2;
@@ -106,31 +109,37 @@ Span bodyWithNoise(const Images<S, D>& images, i64 y) {
     }
 }
 
+// Row y. Its thresholds do not repeat soon, so `thresholds` is filled anew for each stretch.
 template <class S, class D>
-void q5_ownReduceBits_bayer_noise(const Images<S, D>& images, int lastLevel, int noise, u8* pBuffer) {
+void q5_innerReduceBits_bayer_noise(const Images<S, D>& images, i64 y, Levels levels,
+                                    const NoiseTables* tables, Pattern<f32>& thresholds) {
     constexpr Form bodyForm = isRoundingPair<S, D> ? Form::mixed : Form::fused;
     constexpr Form endForm = isRoundingPair<S, D> ? Form::fused : Form::separate;
-    const Levels levels = levelsOf<S>(lastLevel);
     const f32 bias = images.layout == c4 ? 0 : roundingBias<S, D>;
+    const int stride = images.stride();
+    const Mask written = writtenBytes<D>(images.layout);
+    const auto reduceSpan = [&](Span span, auto rule) {
+        for (i64 i = span.begin, x = i / stride; i < span.end;
+             i += patternSamples, x += patternSamples / stride) {
+            const i64 count = std::min<i64>(patternSamples, span.end - i);
+            fillThresholds(thresholds, count, x, y, stride, levels.step, tables);
+            quantiseRun(images.source[y] + i, images.destination[y] + i, count, thresholds, written, rule);
+        }
+    };
+    const Span body = bodyWithNoise(images, y);
+    reduceSpan({0, body.begin}, NoisyLevel<S, D, endForm>{levels, bias});
+    reduceSpan(body, NoisyLevel<S, D, bodyForm>{levels, bias});
+    reduceSpan({body.end, images.samplesInRow()}, NoisyLevel<S, D, endForm>{levels, bias});
+}
+
+template <class S, class D>
+void q5_ownReduceBits_bayer_noise(const Images<S, D>& images, int lastLevel, int noise, u8* pBuffer) {
+    const Levels levels = levelsOf<S>(lastLevel);
     const NoiseTables* tables =
         drawNoise(pBuffer, static_cast<f32>(-noise) / 100, static_cast<f32>(noise) / 100);
-    const int stride = images.layout.stride;
-    const Mask written = writtenBytes<D>(images.layout);
     Pattern<f32> thresholds{};
     for (i64 y = 0; y < images.size.height; ++y) {
-        const auto reduceSpan = [&](Span span, auto rule) {
-            for (i64 i = span.begin, x = i / stride; i < span.end;
-                 i += patternSamples, x += patternSamples / stride) {
-                const i64 count = std::min<i64>(patternSamples, span.end - i);
-                fillThresholds(thresholds, count, x, y, stride, levels.step, tables);
-                quantiseRun(images.source[y] + i, images.destination[y] + i, count, thresholds, written,
-                            rule);
-            }
-        };
-        const Span body = bodyWithNoise(images, y);
-        reduceSpan({0, body.begin}, NoisyLevel<S, D, endForm>{levels, bias});
-        reduceSpan(body, NoisyLevel<S, D, bodyForm>{levels, bias});
-        reduceSpan({body.end, images.samplesInRow()}, NoisyLevel<S, D, endForm>{levels, bias});
+        q5_innerReduceBits_bayer_noise(images, y, levels, tables, thresholds);
     }
 }
 

@@ -49,7 +49,7 @@ F32x16 withoutHugeValues(F32x16 value) {
 
 // The bytes of a destination vector that a layout writes.
 template <class D>
-Mask writtenBytes(PixelLayout layout) {
+Mask writtenBytes(ReduceBitsLayoutCode layout) {
     return layout == ac4 ? Interleaved<D, 4, 3>::usedBytes : allLanes;
 }
 

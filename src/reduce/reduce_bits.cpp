@@ -9,7 +9,7 @@ namespace {
 
 template <class S, class D>
 Status reduceBits(const S* pSrc, int srcStep, D* pDst, int dstStep, RoiSize roiSize, int noise,
-                  int ditherType, int levels, u8* pBuffer, reduce::PixelLayout layout) {
+                  int ditherType, int levels, u8* pBuffer, reduce::ReduceBitsLayoutCode layout) {
     if (anyNull(pSrc, pDst)) return NullPointerError;
     if (isEmpty(roiSize)) return SizeError;
     if (!reduce::isNoiseLevel(noise)) return NoiseLevelError;

@@ -8,18 +8,9 @@
 
 namespace zmv::reduce {
 
-// Samples in a pixel, and how many of them are reduced.
-struct PixelLayout {
-    int stride;
-    int channels;
-
-    bool operator==(const PixelLayout&) const = default;
-};
-
-inline constexpr PixelLayout c1{1, 1};
-inline constexpr PixelLayout c3{3, 3};
-inline constexpr PixelLayout c4{4, 4};
-inline constexpr PixelLayout ac4{4, 3};
+// `ac4` has four samples in a pixel, and leaves the last alone.
+enum class ReduceBitsLayoutCode { c1 = 1, c3 = 3, ac4 = 4, c4 = 5 };
+using enum ReduceBitsLayoutCode;
 
 template <class T>
 struct Rows {
@@ -34,10 +25,14 @@ struct Images {
     Rows<const S> source;
     Rows<D> destination;
     Size size;
-    PixelLayout layout;
+    ReduceBitsLayoutCode layout;
+
+    // The samples in a pixel, and how many of them are reduced.
+    int stride() const { return layout == c4 ? 4 : static_cast<int>(layout); }
+    int channels() const { return layout == ac4 ? 3 : stride(); }
 
     // Up to the last one that is reduced.
-    i64 samplesInRow() const { return (size.width - 1) * layout.stride + layout.channels; }
+    i64 samplesInRow() const { return (size.width - 1) * stride() + channels(); }
 };
 
 template <class T>

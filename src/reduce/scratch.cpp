@@ -15,8 +15,9 @@ i64 bufferBytes(i64 width, int noise, int ditherType) {
     if (!needsScratch(ditherType, noise)) return 0;
     constexpr i64 noiseBytes = roundUp(bytesOf<NoiseTables>, vectorBytes);
     i64 errors = 0;
-    if (ditherType != DitherBayer)
+    if (ditherType != DitherBayer) {
         errors = ditherType == DitherFloydSteinberg ? 2 * (width + 2) : 3 * (width + 4);
+    }
     return vectorBytes + (noise == 0 ? 0 : noiseBytes) + errors * bytesOf<f32>;
 }
 

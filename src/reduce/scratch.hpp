@@ -41,10 +41,10 @@ struct [[gnu::may_alias]] NoiseTables {
     }
 };
 
-// Draws the tables, with thresholds from `low` to `high`. The seed is fixed, so every call sees the same
-// noise.
+// Draws the tables, with thresholds from `low` to `high`. The seed is fixed: every call sees the same noise.
 const NoiseTables* drawNoise(u8* pBuffer, f32 low, f32 high);
 
+// Where the error rows begin. They have yet to be cleared.
 u8* errorRowsIn(u8* pBuffer, bool withNoise);
 
 }  // namespace zmv::reduce

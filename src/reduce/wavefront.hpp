@@ -106,17 +106,17 @@ struct Neighbours {
 template <class V, int RowsAbove>
 class Wavefront {
 public:
-    // `errorRows` holds the row above the band, then the one above that, and will get those for the next
-    // band.
-    Wavefront(u8* errorRows, i64 width) : errorRows_(reinterpret_cast<Lane<V>*>(errorRows)), width_(width) {}
+    // `errorRows` holds the row above the band, then the one above that. It gets those for the next band.
+    Wavefront(Lane<V>* errorRows, i64 width) : errorRows_(errorRows), width_(width) {}
 
     // Takes the steps of a tile. `errorOf(i, neighbours, inside)` reduces the pixels of its step i and
     // returns their errors, which must be 0 in the lanes that are not `inside` the row.
     template <class ErrorOf>
     void advance(i64 step, ErrorOf errorOf) {
         alignas(vectorBytes) Lane<V> above[RowsAbove][tileSteps];
-        for (int up = 0; up < RowsAbove; ++up)
+        for (int up = 0; up < RowsAbove; ++up) {
             store(above[up], loadFirst<V>(errorRow(up) + step, width_ - step));
+        }
         constexpr U32x16 slant = tabulate<U32x16>([](int row) { return columnAt(0, row); });
         U32x16 columns = slant + static_cast<u32>(step);
         const U32x16 width = splat<U32x16>(static_cast<u32>(width_));
@@ -175,8 +175,8 @@ void forEachTile(const ChannelRows& rows, u8* errorRows, Visit visit) {
     band.width = images.size.width;
     q5_ownsSet(u32{0}, errorRows, RowsAbove * band.width);
     i64 y = 0;
-    for (int channel = 0; channel < images.layout.channels;) {
-        for (band.rows = 0; band.rows < bandRows && channel < images.layout.channels; ++band.rows) {
+    for (int channel = 0; channel < images.channels();) {
+        for (band.rows = 0; band.rows < bandRows && channel < images.channels(); ++band.rows) {
             band.source[band.rows] = images.source[y] + channel * rows.sourceSampleBytes;
             band.destination[band.rows] = images.destination[y] + channel * rows.destinationSampleBytes;
             band.y[band.rows] = y;
@@ -185,9 +185,10 @@ void forEachTile(const ChannelRows& rows, u8* errorRows, Visit visit) {
                 ++channel;
             }
         }
-        Wavefront<V, RowsAbove> wavefront(errorRows, band.width);
-        for (i64 step = 0; columnAt(step, band.rows - 1) < band.width; step += tileSteps)
+        Wavefront<V, RowsAbove> wavefront(reinterpret_cast<Lane<V>*>(errorRows), band.width);
+        for (i64 step = 0; columnAt(step, band.rows - 1) < band.width; step += tileSteps) {
             visit(band, step, wavefront);
+        }
     }
 }
 

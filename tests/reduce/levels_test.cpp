@@ -62,12 +62,14 @@ TEST(ReduceBits, GivesTheWorkedNumbers) {
         const Operation row = reduction(one.types).with(one.dithering);
         const int samples = static_cast<int>(one.expected.size()) / one.rows;
         Call call(row, {samples / row.source.stride, one.rows});
-        for (int i = 0; i < samples * one.rows; ++i)
+        for (int i = 0; i < samples * one.rows; ++i) {
             call.source[0].put(i % samples, i / samples, one.source[i % one.source.size()]);
+        }
         ASSERT_EQ(call.run(), NoError);
         std::vector<double> actual;
-        for (int i = 0; i < samples * one.rows; ++i)
+        for (int i = 0; i < samples * one.rows; ++i) {
             actual.push_back(call.destination[0].get(i % samples, i / samples));
+        }
         EXPECT_EQ(actual, one.expected) << "case " << &one - cases;
     }
 }
@@ -77,8 +79,9 @@ TEST(ReduceBits, PointwiseMethodsMatchThePlainOnes) {
         for (const auto& [type, noise] : {std::pair{DitherNone, 0}, {DitherBayer, 0}, {DitherBayer, 70}}) {
             expectPlain(one, {type, noise, 26},
                         {.sizes = {{1, 1}, {15, 5}, {16, 2}, {63, 2}, {64, 2}, {65, 2}, {199, 5}}});
-            for (const int levels : {2, mostLevels(one) - 5, mostLevels(one)})
+            for (const int levels : {2, mostLevels(one) - 5, mostLevels(one)}) {
                 expectPlain(one, {type, noise, levels}, {.sizes = {{71, 4}}, .samples = Samples::wild});
+            }
         }
     }
 }
@@ -107,9 +110,10 @@ TEST(ReduceBits, EachPositionInARowKeepsItsRounding) {
                                  .placement = {.gap = gap, .padding = 1},
                                  .prepare = fill});
                 }
-                if (levels == 51 && noise != 0 && one.name.ends_with("32f16u_C1R"))
+                if (levels == 51 && noise != 0 && one.name.ends_with("32f16u_C1R")) {
                     expectPlain(one, {dither, noise, levels},
                                 {.sizes = {{1199, 8}, {1203, 16}}, .prepare = fill});
+                }
             }
         }
     }
@@ -120,29 +124,34 @@ TEST(ReduceBits, ShortCutsAreExact) {
     const auto ramp = [](Call& call) {
         GuardedPlane& plane = call.source[0];
         for (int y = 0; y < plane.rows(); ++y) {
-            for (int i = 0; i < plane.samples(); ++i)
+            for (int i = 0; i < plane.samples(); ++i) {
                 plane.put(
                     i, y,
                     static_cast<int>(i / (plane.rows() == 1 ? 1 : 4)) - (plane.type().isSigned ? 32768 : 0));
+            }
         }
     };
-    for (const char* types : {"16u8u_C1R", "16s8u_C1R"})
+    for (const char* types : {"16u8u_C1R", "16s8u_C1R"}) {
         expectPlain(reduction(types), {DitherNone, 0, 256}, {.sizes = {{65536, 1}}, .prepare = ramp});
+    }
     expectPlain(reduction("16u8u_C1R"), {DitherBayer, 0, 256}, {.sizes = {{4 * 65536, 4}}, .prepare = ramp});
     const Reduction bytes = reduction("8u_C1R");
-    for (int levels = 2; levels <= 256; ++levels)
+    for (int levels = 2; levels <= 256; ++levels) {
         expectPlain(bytes, {DitherNone, 0, levels}, {.sizes = {{256, 1}}, .prepare = ramp});
+    }
 
     // The eight floats around each level, and around each tie between two.
     const auto edges = [](Call& call) {
         for (int i = 0; i < call.size.width; ++i) {
             const u32 edge = as<u32>(static_cast<f32>(i / 32 + 1) / 510);
-            for (int y = 0; y < call.size.height; ++y)
+            for (int y = 0; y < call.size.height; ++y) {
                 call.source[0].put(i, y, as<f32>(edge + i / 4 % 8 - 3));
+            }
         }
     };
-    for (const int type : {DitherNone, DitherBayer})
+    for (const int type : {DitherNone, DitherBayer}) {
         expectPlain(reduction("32f8u_C1R"), {type, 0, 256}, {.sizes = {{32 * 512, 4}}, .prepare = edges});
+    }
 
     std::fesetround(FE_DOWNWARD);
     expectPlain(reduction("16u8u_C1R"), {DitherNone, 0, 256}, {.sizes = {{300, 1}}});
@@ -179,8 +188,9 @@ TEST(ReduceBits, ErrorsAreSummedInTheirOrder) {
 }
 
 TEST(ReduceBits, NoiseRepeatsAfterItsTables) {
-    for (const int type : {DitherFloydSteinberg, DitherBayer})
+    for (const int type : {DitherFloydSteinberg, DitherBayer}) {
         expectPlain(reduction("8u_C3R"), {type, 40, 5}, {.sizes = {{1100, 3}, {3, 530}}});
+    }
 }
 
 // Along a run of white a negative error dwindles, until the value is the last below the top.
@@ -192,9 +202,10 @@ TEST(ReduceBits, NoiseNeverLiftsASamplePastTheTop) {
     };
     // For these the inverse of the step is rounded up, so that value already counts as the last level.
     for (const int levels : {258, 260, 262, 516}) {
-        for (const int type : {DitherFloydSteinberg, DitherStucki})
+        for (const int type : {DitherFloydSteinberg, DitherStucki}) {
             expectPlain(reduction("16u_C1R"), {type, 65, levels},
                         {.sizes = {{3000, 1}}, .prepare = mostlyWhite});
+        }
     }
 }
 

@@ -92,8 +92,9 @@ private:
         if (rounds_) return mixed;
         if (stride_ > 1) return fused;
         int lead = 0;
-        if (isAny({"16s", "16u8u"}) && from % 16 != 0)
+        if (isAny({"16s", "16u8u"}) && from % 16 != 0) {
             lead = from % 2 == 1 ? width_ : std::min<int>(8 - from / 2 % 8, width_);
+        }
         const int rest = (width_ - lead) % 8;
         return x >= lead && x < width_ - rest + (rest >= 4 && lead < 4 ? 4 : 0) ? fused : separate;
     }
