@@ -12,35 +12,28 @@ constexpr bool isValidGrid(CfaGrid grid) {
     return grid >= CfaBGGR && grid <= CfaGRBG;
 }
 
-// Numbered as the channels of an RGB pixel.
-enum class SiteColour { red, green, blue };
+// The cell that begins at pixel (x, y) of each grid, at index x % 2 + 2 * (y % 2).
+inline constexpr CfaGrid tblGrid[4][4] = {{CfaBGGR, CfaGBRG, CfaGRBG, CfaRGGB},
+                                          {CfaRGGB, CfaGRBG, CfaGBRG, CfaBGGR},
+                                          {CfaGBRG, CfaBGGR, CfaRGGB, CfaGRBG},
+                                          {CfaGRBG, CfaRGGB, CfaBGGR, CfaGBRG}};
 
-// A mosaic, by where red lies in the 2 x 2 cell at its origin. Blue lies diagonally opposite.
-// Coordinates may be negative.
+// The colours of a mosaic's sites. Coordinates may be negative.
 class BayerGrid {
 public:
-    constexpr explicit BayerGrid(CfaGrid grid)
-        : redX_(grid == CfaBGGR || grid == CfaGRBG), redY_(grid == CfaBGGR || grid == CfaGBRG) {}
+    constexpr explicit BayerGrid(CfaGrid grid) : grid_(grid) {}
 
     // The same mosaic with pixel (x, y) as its origin.
-    constexpr BayerGrid from(i64 x, i64 y) const { return {!isRedColumn(x), !isRedRow(y)}; }
+    constexpr BayerGrid from(i64 x, i64 y) const { return BayerGrid(tblGrid[grid_][(x & 1) + 2 * (y & 1)]); }
 
     // The others hold blue.
-    constexpr bool isRedRow(i64 y) const { return (y & 1) == redY_; }
-    constexpr bool isRedColumn(i64 x) const { return (x & 1) == redX_; }
+    constexpr bool isRedRow(i64 y) const { return (y & 1) == (grid_ == CfaBGGR || grid_ == CfaGBRG); }
+    constexpr bool isRedColumn(i64 x) const { return (x & 1) == (grid_ == CfaBGGR || grid_ == CfaGRBG); }
 
     constexpr bool isGreen(i64 x, i64 y) const { return isRedColumn(x) != isRedRow(y); }
 
-    constexpr SiteColour colour(i64 x, i64 y) const {
-        if (isGreen(x, y)) return SiteColour::green;
-        return isRedRow(y) ? SiteColour::red : SiteColour::blue;
-    }
-
 private:
-    constexpr BayerGrid(int redX, int redY) : redX_(redX), redY_(redY) {}
-
-    int redX_;
-    int redY_;
+    CfaGrid grid_;
 };
 
 // A rectangle of an image.

@@ -1,4 +1,4 @@
-// Bilinear demosaicing with edge-directed green.
+// Bilinear demosaicing with edge-directed green. One kernel serves the interior and the image's frame.
 //
 // All of it works in lanes no wider than the samples. That makes it cheaper to compute both kinds of site in
 // every lane and select than to split the columns.
@@ -145,8 +145,9 @@ ZMV_KERNEL void q5_owncnBayerRect(Plane<const T> source, Size image, Region regi
             .green = grid.isGreen(region.x, y) ? evenLanes : ~evenLanes,
             .inRedRow = grid.isRedRow(y) ? allLanes : 0,
             .inInteriorRow = y >= frameWidth && y < image.height - frameWidth ? allLanes : 0};
-        for (i64 x = inner.begin; x < inner.end; x += lanes)
+        for (i64 x = inner.begin; x < inner.end; x += lanes) {
             writePixels(to, {x - region.x, lanes}, interpolate(InnerWindow<T>{rows, x}, sites));
+        }
         for (const EdgeBlock& edge : edges) {
             const Block block{edge.block.x - region.x, edge.block.count};
             if (block.count > 0) writePixels(to, block, interpolate(EdgeWindow<T>{rows, edge}, sites));

@@ -19,25 +19,14 @@ using BgraView = Interleaved<T, 4, 3>;
 
 // Splits the even columns from the odd ones, so that each vector holds one kind of site.
 template <class T>
-vng::Window<vng::Lanes<T>> readWindow(Plane<const T> row, Block block) {
-    using V = vng::Lanes<T>;
-    constexpr int bits = 8 * bytesOf<T>;
+vng::Window<PairLanes<T>> readWindow(Plane<const T> row, Block block) {
     return arrayOf<2 * reach + 1>([&](int y) {
         const T* first = row.row(y - reach).origin + block.x - reach;
-        return arrayOf<2 * reach + 2>([&](int x) {
+        return arrayOf<2 * reach + 2>([&](auto x) {
             const int start = x / 2 * 2;
-            const auto pairs =
-                as<BitsOf<V>>(loadFirst<Vector<T>>(first + start, block.count + 2 * reach - start));
-            return as<V>(x % 2 == 0 ? pairs & ((1 << bits) - 1) : pairs >> bits);
+            return columnsOf<x % 2>(loadFirst<Vector<T>>(first + start, block.count + 2 * reach - start));
         });
     });
-}
-
-// Saturates a channel's even and odd columns to samples, and puts them back in turn.
-template <class T>
-Vector<T> joinColumns(vng::Lanes<T> even, vng::Lanes<T> odd) {
-    constexpr ByteMap map = laneMap<T>([](int x) { return packedPosition<T, vng::Lanes<T>>(x % 2, x / 2); });
-    return rearrange<map>(packSaturate<Vector<T>>(even, odd));
 }
 
 // A product that is NaN or does not fit 32 bits converts to INT32_MIN, and so ends as 0.
@@ -60,7 +49,7 @@ using Factors = std::optional<Triple<f32>>;
 template <int GreenColumn, class T>
 ZMV_KERNEL void convertRow(Plane<const T> source, BgraView<T> destination, i64 width, bool isRedRow,
                            Factors factors) {
-    using V = vng::Lanes<T>;
+    using V = PairLanes<T>;
     const Mask inRedRow = isRedRow ? allLanes : 0;
     forEachBlock<laneCount<Vector<T>>>({0, width}, [&](Block block) {
         // A block is so much work that the processor does not reach the next one's stores in time by itself.

@@ -3,15 +3,12 @@
 // Lanes are signed and twice as wide as the samples. No value exceeds 16 times the largest sample.
 #pragma once
 
-#include "pixel/channels.hpp"
+#include "demosaic/column_pairs.hpp"
 
 namespace zmv::vng {
 
 // How far a pixel's neighbourhood extends on each side.
 inline constexpr int reach = 2;
-
-template <class T>
-using Lanes = std::conditional_t<sizeof(T) == 1, I16x32, I32x16>;
 
 // From one pixel to another: down and to the right.
 struct Offset {

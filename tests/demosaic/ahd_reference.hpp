@@ -10,8 +10,9 @@ public:
     AhdReference(const GuardedPlane& mosaic, CfaGrid grid)
         : mosaic_(mosaic), grid_(grid), size_(sizeOf(mosaic)), top_((1 << 8 * mosaic.type().bytes) - 1) {
         for (int y = -2; y < size_.height + 2; ++y) {
-            for (int x = -2; x < size_.width + 2; ++x)
+            for (int x = -2; x < size_.width + 2; ++x) {
                 candidates_.push_back({candidate(x, y, 0), candidate(x, y, 1)});
+            }
         }
         for (int y = -1; y <= size_.height; ++y) {
             for (int x = -1; x <= size_.width; ++x) differences_.push_back(homogeneityDifference(x, y));
@@ -28,8 +29,9 @@ public:
                 int carry = 1;
                 for (int x = part.x; x < part.x + part.width; ++x) {
                     if (const int sum = vote(x, y); sum != 0) carry = sum;
-                    for (int c = 0; c < 3; ++c)
+                    for (int c = 0; c < 3; ++c) {
                         result[0].put(3 * (x - left) + c, y - top, colour(x, y, carry < 0)[c]);
+                    }
                 }
             }
         }

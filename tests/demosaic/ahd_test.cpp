@@ -76,8 +76,9 @@ TYPED_TEST(Ahd, MatchesTheReferenceOnRegionsAtEachBorder) {
 TYPED_TEST(Ahd, MatchesTheReferenceOnTheSmallestImages) {
     for (const RoiSize size : {RoiSize{5, 5}, {5, 14}, {14, 5}, {6, 6}, {11, 12}, {12, 12}, {13, 13}}) {
         const GuardedPlane mosaic = this->rough(size);
-        for (const CfaGrid grid : everyGrid)
+        for (const CfaGrid grid : everyGrid) {
             this->expectReference(mosaic, grid, regionsOnEachBorder(size, 1));
+        }
     }
 }
 
@@ -121,10 +122,7 @@ TYPED_TEST(Ahd, CarriesATieAcrossTilesAndRestartsAtTheRightStrip) {
 // The error is largest at the edges, where mirroring turns each slope into a crease.
 TYPED_TEST(Ahd, GivesASmoothPictureBackCloseToItself) {
     constexpr RoiSize size{70, 30};
-    Image picture(c3<TypeParam>(), size);
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) picture.setPixel(x, y, smoothColour<TypeParam>(x, y));
-    }
+    const Image picture = smoothPicture<TypeParam>({0, 0, size.width, size.height});
     for (const CfaGrid grid : everyGrid) {
         const GuardedPlane mosaic = smoothMosaic<TypeParam>(size, grid);
         EXPECT_TRUE(sameSamples(this->run(mosaic, wholeOf(mosaic), grid), picture, 0.03 * this->top));

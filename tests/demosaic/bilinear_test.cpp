@@ -38,8 +38,9 @@ void expectReference(const GuardedPlane& mosaic, RoiRect roi, CfaGrid grid) {
     SCOPED_TRACE(describe(mosaic, roi, grid));
     Image expected = destinationFor(mosaic, roi, 3);
     for (int y = 0; y < expected[0].rows(); ++y) {
-        for (int x = 0; x < expected[0].samples() / 3; ++x)
+        for (int x = 0; x < expected[0].samples() / 3; ++x) {
             expected.setPixel(x, y, referencePixel(mosaic, grid, roi.x + x, roi.y + y));
+        }
     }
     ASSERT_TRUE(sameSamples(bilinear(mosaic, roi, grid), expected));
 }
@@ -68,9 +69,10 @@ TEST(Bilinear, GivesTheWorkedPixels) {
     for (const auto& each : cases) {
         const int side = static_cast<int>(each.rows.size());
         const auto sample = [&](int x, int y) { return each.rows[y][x]; };
-        for (const auto& mosaic : {mosaicOf<u8>({side, side}, sample), mosaicOf<u16>({side, side}, sample)})
+        for (const auto& mosaic : {mosaicOf<u8>({side, side}, sample), mosaicOf<u16>({side, side}, sample)}) {
             EXPECT_EQ(bilinear(mosaic, wholeOf(mosaic), each.grid).pixel(each.x, each.y), each.rgb)
                 << &each - cases;
+        }
     }
 }
 
@@ -93,8 +95,9 @@ TEST(Bilinear, MatchesTheReferenceInRegionsOnEachBorder) {
         for (const RoiSize size : {RoiSize{2, 2}, {3, 4}, {5, 5}, {131, 8}}) {
             const GuardedPlane mosaic = roughMosaic(type, size);
             for (const CfaGrid grid : everyGrid) {
-                for (const RoiRect roi : regionsOnEachBorder(size))
+                for (const RoiRect roi : regionsOnEachBorder(size)) {
                     ASSERT_NO_FATAL_FAILURE(expectReference(mosaic, roi, grid));
+                }
             }
         }
     }
@@ -102,12 +105,10 @@ TEST(Bilinear, MatchesTheReferenceInRegionsOnEachBorder) {
 
 template <class T>
 void expectSmoothPictureBack() {
+    constexpr RoiRect roi{3, 1, 75, 18};
+    const Image picture = smoothPicture<T>(roi);
     for (const CfaGrid grid : everyGrid) {
-        const Image result = bilinear(smoothMosaic<T>({80, 20}, grid), {3, 1, 75, 18}, grid);
-        Image picture(c3<T>(), {75, 18});
-        for (int y = 0; y < 18; ++y) {
-            for (int x = 0; x < 75; ++x) picture.setPixel(x, y, smoothColour<T>(x + 3, y + 1));
-        }
+        const Image result = bilinear(smoothMosaic<T>({80, 20}, grid), roi, grid);
         EXPECT_TRUE(sameSamples(result, picture, 0.004 * std::numeric_limits<T>::max())) << "grid " << grid;
     }
 }

@@ -60,6 +60,16 @@ Pixel smoothColour(i64 x, i64 y) {
             wave(0.2, 1 + 0.03 * x + 0.07 * y)};
 }
 
+// A region of that picture.
+template <class T>
+Image smoothPicture(RoiRect roi) {
+    Image picture(c3<T>(), {roi.width, roi.height});
+    for (int y = 0; y < roi.height; ++y) {
+        for (int x = 0; x < roi.width; ++x) picture.setPixel(x, y, smoothColour<T>(roi.x + x, roi.y + y));
+    }
+    return picture;
+}
+
 // What a sensor records of that picture.
 template <class T>
 GuardedPlane smoothMosaic(RoiSize size, CfaGrid grid) {

@@ -22,8 +22,9 @@ Image vng(const GuardedPlane& mosaic, RoiRect roi, CfaGrid grid, const f32* fact
         EXPECT_TRUE(sameSamples(vngWith<T>(wide, mosaic, roi, grid, factors), result));
         return result;
     };
-    if (mosaic.type() == sampleType<u8>)
+    if (mosaic.type() == sampleType<u8>) {
         return both(u8{}, zmviCFAToBGRA_VNG_8u_C1C4R, zmviCFAToBGRA_VNG_8u_C1C4R_L);
+    }
     return both(u16{}, zmviCFAToBGRA_VNG_16u_C1C4R, zmviCFAToBGRA_VNG_16u_C1C4R_L);
 }
 
@@ -69,9 +70,10 @@ Pixel referenceBgr(const GuardedPlane& mosaic, CfaGrid grid, int x, int y, const
         views.push_back(lookNorth([&](int dy, int dx) { return around[2 + sign * dy][2 + dx]; }, green));
         views.push_back(lookNorth([&](int dy, int dx) { return around[2 + dx][2 + sign * dy]; }, green));
         if (green) std::swap(views.back().sums[0], views.back().sums[2]);
-        for (const int flip : {1, -1})
+        for (const int flip : {1, -1}) {
             views.push_back(
                 lookNorthEast([&](int dy, int dx) { return around[2 + sign * dy][2 + flip * dx]; }, green));
+        }
     }
     std::ranges::sort(views, {}, &View::gradient);
     const int threshold = views.front().gradient + std::max(views.back().gradient / 2, 1);
@@ -85,8 +87,9 @@ Pixel referenceBgr(const GuardedPlane& mosaic, CfaGrid grid, int x, int y, const
     Pixel bgr;
     for (int channel = 0; channel < 3; ++channel) {
         int difference = 0;
-        for (const View& view : views)
+        for (const View& view : views) {
             difference += view.sums[redRow ? 2 - channel : channel] - view.sums[green];
+        }
         const f32 value =
             saturated(around[2][2] + std::nearbyint(static_cast<f32>(difference) / (2 * views.size())));
         bgr.push_back(factors == nullptr ? value : saturated(std::nearbyint(value * factors[channel])));
@@ -113,8 +116,9 @@ TEST(Vng, GivesTheWorkedPixelsBesideAnEdge) {
     const auto edge = [](int x, int y) { return std::array{20, 30, 200, 210, 220}[x] + y % 2 * 5; };
     const Pixel expected[] = {{200, 204, 165}, {165, 204, 200}, {120, 200, 205}, {205, 200, 120}};
     for (const auto& mosaic : {mosaicOf<u8>({5, 5}, edge), mosaicOf<u16>({5, 5}, edge)}) {
-        for (const CfaGrid grid : everyGrid)
+        for (const CfaGrid grid : everyGrid) {
             EXPECT_EQ(withoutAlpha(vng(mosaic, wholeOf(mosaic), grid).pixel(2, 2)), expected[grid]);
+        }
     }
 }
 
@@ -133,8 +137,9 @@ TEST(Vng, MatchesTheReferenceInRegionsOnEachBorder) {
     for (const SampleType type : {sampleType<u8>, sampleType<u16>}) {
         const GuardedPlane mosaic = roughMosaic(type, {13, 10});
         for (const CfaGrid grid : everyGrid) {
-            for (const RoiRect roi : regionsOnEachBorder({13, 10}))
+            for (const RoiRect roi : regionsOnEachBorder({13, 10})) {
                 ASSERT_NO_FATAL_FAILURE(expectReference(mosaic, roi, grid));
+            }
         }
     }
 }

@@ -9,18 +9,8 @@ namespace zmv::ahd {
 
 // For each pair of a block, the sample `Column` to the right of the pair's first.
 template <int Column, class V>
-Lanes<Lane<V>> samplesAt(const Row<V>& row, int block) {
-    using T = Lane<V>;
-    const auto pairs = as<UnsignedLanes<T>>(row.shifted(block, Column & ~1));
-    return as<Lanes<T>>(Column % 2 == 0 ? pairs & T(~0) : pairs >> sampleBits<T>);
-}
-
-// Saturates to samples, and takes them from `even` and `odd` in turn.
-template <class T>
-Samples<T> pairUp(Lanes<T> even, Lanes<T> odd) {
-    return as<Samples<T>>(
-        rearrange<laneMap<T>([](int i) { return packedPosition<T, Lanes<T>>(i % 2, i / 2); })>(
-            packSaturate<Samples<T>>(even, odd)));
+PairLanes<Lane<V>> samplesAt(const Row<V>& row, int block) {
+    return columnsOf<Column & 1>(row.shifted(block, Column & ~1));
 }
 
 // ---- Green
@@ -51,7 +41,7 @@ ZMV_KERNEL void interpolateGreen(Tile<T>& tile, int y) {
 
 // The sum of each pair of samples times their weights. 16-bit samples count from the middle of their range.
 template <class T>
-Lanes<T> weighPairs(Samples<T> pairs, int evenWeight, int oddWeight) {
+PairLanes<T> weighPairs(Samples<T> pairs, int evenWeight, int oddWeight) {
     using Weights = Vector<std::make_signed_t<T>>;
     const auto weights = tabulate<Weights>([=](int i) { return i % 2 == 0 ? evenWeight : oddWeight; });
     if constexpr (sizeof(T) == 1) {
@@ -67,11 +57,11 @@ Lanes<T> weighPairs(Samples<T> pairs, int evenWeight, int oddWeight) {
 //     Cr = (112 R -  94 G -  18 B + 128) >> 8
 // The 16-bit Y comes out off by a constant, which no distance sees.
 template <class T>
-Triple<Lanes<T>> toYCbCr(const Triple<Lanes<T>>& rgb) {
+Triple<PairLanes<T>> toYCbCr(const Triple<PairLanes<T>>& rgb) {
     // Green's partner is a 2, whose weight of 64 makes the rounding term.
     constexpr u32 two = (sizeof(T) == 1 ? 2 : 0x8002U) << sampleBits<T>;
-    const auto greenAndTwo = as<Samples<T>>(as<UnsignedLanes<T>>(rgb[1]) | two);
-    const Samples<T> redAndBlue = pairUp<T>(rgb[0], rgb[2]);
+    const auto greenAndTwo = as<Samples<T>>(as<UnsignedPairLanes<T>>(rgb[1]) | two);
+    const Samples<T> redAndBlue = joinColumns<T>(rgb[0], rgb[2]);
     const auto component = [&](int red, int green, int blue) {
         return (weighPairs<T>(redAndBlue, red, blue) + weighPairs<T>(greenAndTwo, green, 64)) >> 8;
     };
@@ -87,8 +77,8 @@ template <int Site, bool RedRow, class T>
 ZMV_KERNEL void completeCandidates(Tile<T>& tile, int y) {
     // The next pair on the side of a green site; a red or blue site has its next pair on the other.
     constexpr int aside = Site == 0 ? 1 : -1;
-    const auto toRgb = [](Lanes<T> own, Lanes<T> green, Lanes<T> other) {
-        return RedRow ? Triple<Lanes<T>>{own, green, other} : Triple<Lanes<T>>{other, green, own};
+    const auto toRgb = [](PairLanes<T> own, PairLanes<T> green, PairLanes<T> other) {
+        return RedRow ? Triple<PairLanes<T>>{own, green, other} : Triple<PairLanes<T>>{other, green, own};
     };
     const auto& mosaic = tile.mosaic[y];
     const auto& above = tile.excess[y - 1];
@@ -97,21 +87,21 @@ ZMV_KERNEL void completeCandidates(Tile<T>& tile, int y) {
     auto& rgb = tile.rgb[y];
     auto& yCbCr = tile.yCbCr[y];
     for (int block = 0, blocks = tile.blocks; block < blocks; ++block) {
-        const Lanes<T> own = samplesAt<Site>(mosaic, block);
-        const Lanes<T> green = samplesAt<1 - Site>(mosaic, block);
+        const PairLanes<T> own = samplesAt<Site>(mosaic, block);
+        const PairLanes<T> green = samplesAt<1 - Site>(mosaic, block);
         unrolled<2>([&](auto candidate) {
-            const Lanes<T> estimate = own - level[candidate][block];
-            const Lanes<T> inRow = level[candidate][block] + level[candidate].shifted(block, aside);
-            const Lanes<T> inColumn = above[candidate][block] + below[candidate][block];
-            const Lanes<T> diagonal =
+            const PairLanes<T> estimate = own - level[candidate][block];
+            const PairLanes<T> inRow = level[candidate][block] + level[candidate].shifted(block, aside);
+            const PairLanes<T> inColumn = above[candidate][block] + below[candidate][block];
+            const PairLanes<T> diagonal =
                 inColumn + above[candidate].shifted(block, -aside) + below[candidate].shifted(block, -aside);
             const auto atSite = toRgb(own, estimate, estimate + (diagonal >> 2));
             const auto atGreen = toRgb(green + (inRow >> 1), green, green + (inColumn >> 1));
             const auto& even = Site == 0 ? atSite : atGreen;
             const auto& odd = Site == 0 ? atGreen : atSite;
-            const PerParity<Triple<Lanes<T>>> converted{toYCbCr<T>(even), toYCbCr<T>(odd)};
+            const PerParity<Triple<PairLanes<T>>> converted{toYCbCr<T>(even), toYCbCr<T>(odd)};
             unrolled<3>([&](auto channel) {
-                rgb[candidate][channel][block] = pairUp<T>(even[channel], odd[channel]);
+                rgb[candidate][channel][block] = joinColumns<T>(even[channel], odd[channel]);
                 yCbCr[candidate][0][channel][block] = converted[0][channel];
                 yCbCr[candidate][1][channel][block] = converted[1][channel];
             });

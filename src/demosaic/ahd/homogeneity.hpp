@@ -52,13 +52,13 @@ V homogeneityDifference(const Neighbours<V>& h, const Neighbours<V>& v) {
 // left, so the first row that a tile counts only prepares the second.
 template <class T>
 ZMV_KERNEL void countHomogeneity(Tile<T>& tile, int y) {
-    using V = UnsignedLanes<T>;
+    using V = UnsignedPairLanes<T>;
     const auto& level = tile.yCbCr[y];
     const auto& below = tile.yCbCr[y + 1];
     auto& homogeneity = tile.homogeneity[y];
     PerCandidate<Distance<V>> toNextPair{};
     for (int block = 0, blocks = tile.blocks; block < blocks; ++block) {
-        const auto colour = [&](const Triple<Row<Lanes<T>>>& rows, int offset = 0) {
+        const auto colour = [&](const Triple<Row<PairLanes<T>>>& rows, int offset = 0) {
             return arrayOf<3>([&](int channel) { return rows[channel].shifted(block, offset); });
         };
         // Both columns of a pair name the same distances; the compiler forms each once.

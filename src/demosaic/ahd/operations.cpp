@@ -61,8 +61,8 @@ ZMV_KERNEL void fetchRow(const Mosaic<T>& mosaic, i64 y, Span columns, T* to) {
 // Row y of the tile is row `output.y - reach + y` of the image. Each stage runs as many rows behind the one
 // before as it looks down, and starts as many rows in; the count starts one early, to measure upward.
 template <class T>
-void demosaicTile(const Mosaic<T>& mosaic, Region output, Region interior, Interleaved<T, 3> destination,
-                  Tile<T>& tile, Carries& carries) {
+void q5_localAHD(const Mosaic<T>& mosaic, Region output, Region interior, Interleaved<T, 3> destination,
+                 Tile<T>& tile, Carries& carries) {
     const BayerGrid grid = mosaic.grid.from(output.x - tileMargin, output.y - reach);
     tile.blocks = static_cast<int>(roundUp(output.width + 2 * tileMargin, blockColumns<T>) / blockColumns<T>);
     for (int newest = 0; newest < output.height + 2 * reach; ++newest) {
@@ -103,8 +103,8 @@ void q5_ownAHD(const Mosaic<T>& mosaic, Region region, Interleaved<T, 3> destina
             const Region output{region.x + x, region.y + y,
                                 std::min<i64>(region.width - x, tileOutputColumns<T>),
                                 std::min<i64>(region.height - y, tileOutputRows)};
-            demosaicTile(mosaic, output, interior,
-                         viewC3(destination.row(y).origin + 3 * x, destination.step), tile, carries);
+            q5_localAHD(mosaic, output, interior, viewC3(destination.row(y).origin + 3 * x, destination.step),
+                        tile, carries);
         }
     }
 }

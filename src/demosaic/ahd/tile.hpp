@@ -1,24 +1,12 @@
 // The rows that the stages of AHD hand to one another, for a tile narrow enough to stay in the first cache.
-//
-// Arithmetic needs lanes twice as wide as a sample, so a lane stands for a pair of columns: one green site
-// and one red or blue. Each kind of site then fills whole vectors, and no lane is computed for nothing.
 #pragma once
 
-#include "pixel/channels.hpp"
+#include "demosaic/column_pairs.hpp"
 
 namespace zmv::ahd {
 
 template <class T>
 using Samples = Vector<T>;
-
-template <class T>
-using Lanes = std::conditional_t<sizeof(T) == 1, I16x32, I32x16>;
-
-template <class T>
-using UnsignedLanes = BitsOf<Lanes<T>>;
-
-template <class T>
-inline constexpr int sampleBits = 8 * bytesOf<T>;
 
 // A block is the columns of one vector of samples.
 template <class T>
@@ -34,7 +22,7 @@ inline constexpr int tileMargin = 3;
 inline constexpr int greenReach = 2;
 
 template <class T>
-inline constexpr int tileOutputColumns = tileBlocks* blockColumns<T> - 2 * tileMargin;
+inline constexpr int tileOutputColumns = blockColumns<T>* tileBlocks - 2 * tileMargin;
 
 // Bounded only because each row hands a bit to the next tile.
 inline constexpr int tileOutputRows = 512;
@@ -91,10 +79,11 @@ struct Tile {
     int blocks;  // those in use
 
     Ring<Row<Samples<T>>, 5> mosaic;
-    Ring<PerCandidate<Row<Lanes<T>>>, 3> excess;  // of each red or blue sample over its green candidate
+    Ring<PerCandidate<Row<PairLanes<T>>>, 3> excess;  // of each red or blue sample over its green candidate
     Ring<PerCandidate<Triple<Row<Samples<T>>>>, 3> rgb;
-    Ring<PerCandidate<PerParity<Triple<Row<Lanes<T>>>>>, 2> yCbCr;
-    PerCandidate<PerParity<Distance<UnsignedLanes<T>>>> upward[tileBlocks];  // of the next row to be counted
+    Ring<PerCandidate<PerParity<Triple<Row<PairLanes<T>>>>>, 2> yCbCr;
+    PerCandidate<PerParity<Distance<UnsignedPairLanes<T>>>>
+        upward[tileBlocks];  // of the next row to be counted
     Ring<Row<Samples<T>>, 3> homogeneity;
 };
 
