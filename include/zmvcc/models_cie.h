@@ -109,8 +109,9 @@ ZmvStatus zmviLabToRGB_64f_P3R_L(const double* const pSrc[3], const int64_t srcS
  * stands for the `16u` code 32768 above it, on both sides.
  *
  * L jumps a little at a luminance of 0.008856, as it does in @ref lab "Lab", and passes 100 for a luminance
- * above 1. The last bit of u and v depends on the processor's estimate of a reciprocal. On the way back, an
- * L below 0.00009 or NaN gives black, and results are limited to the range of RGB, with 0 for NaN.
+ * above 1. u and v depend on the processor's estimate of a reciprocal. They are differences, so near gray
+ * that shows in more than their last bit. On the way back, an L below 0.00009 or NaN gives black, and results
+ * are limited to the range of RGB, with 0 for NaN.
  *
  * The steps of the 16-bit operations and of zmviLUVToRGB_32f_AC4R() are rounded down to whole samples; the
  * others count bytes. All work in place. Each returns #NullPointerError for a null pointer, then #SizeError

@@ -23,7 +23,7 @@ extern "C" {
  * Full scale is 255, 65535 or 1. A `16s` sample stands for the `16u` code 32768 above it, on both sides.
  * Integer results are truncated, not rounded, and saturate. Z is limited to full scale although white has
  * 1.089 times that, so the brightest colours do not survive a round trip. In `32f`, X and Y are not limited
- * and a NaN Z gives 0; R, G and B are limited to 0 to 1, but NaN passes.
+ * and a negative or NaN Z gives 0; R, G and B are limited to 0 to 1, but NaN passes.
  *
  * Steps are rounded down to whole samples. All work in place. Each returns #NullPointerError for a null
  * pointer, then #SizeError for a width or height below 1.

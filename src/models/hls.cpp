@@ -54,16 +54,19 @@ Pixels<T> q5_innerHLSToRGB(const Pixels<T>& hls) {
 
 template <>
 Pixels<f32> q5_innerHLSToRGB<f32>(const Pixels<f32>& hls) {
-    const auto [h, l, s] = hls;
+    const F32x32 hue = hls[0] * 360;
+    const F32x32 l = hls[1];
+    const F32x32 s = hls[2];
     const F32x32 most = select(lessOrEqual(l, 0.5F), fma(s, l, l), fma(-s, l - 1, l));
     const F32x32 least = fma(l, 2, -most);
     const auto channel = [&](F32x32 angle) {
         const MaskPair rising = less(angle, 60);
         const F32x32 slope = fma(most - least, select(rising, angle, 240 - angle) * sextantsPerDegree, least);
-        return select(rising, slope, select(less(angle, 180), most, select(less(angle, 240), slope, least)));
+        const F32x32 value =
+            select(rising, slope, select(less(angle, 180), most, select(less(angle, 240), slope, least)));
+        // The formulas would turn a gray of infinite hue or lightness into NaN.
+        return select(equal(s, 0), l, value);
     };
-    // Gray has no hue, so not even an infinite one may spoil it.
-    const F32x32 hue = select(equal(s, 0), 0, h * 360);
     const F32x32 red = hue + 120;
     return {channel(select(less(360, red), red - 360, red)), channel(hue),
             channel(wrapNegative(hue - 120, 360))};

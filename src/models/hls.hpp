@@ -11,12 +11,13 @@ struct HueParts {
     F32x32 lean;
 };
 
-// In a tie, red goes before green and green before blue.
+// In a tie, red goes before green and green before blue. Red's -0 changes no sum, not even a zero's sign.
 inline HueParts huePartsOf(const Triple<F32x32>& rgb, F32x32 most) {
     const auto [r, g, b] = rgb;
     const MaskPair red = equal(r, most);
     const MaskPair green = equal(g, most);
-    return {select(red, 0, select(green, F32x32{120}, 240)), select(red, g - b, select(green, b - r, r - g))};
+    return {select(red, -0.0F, select(green, F32x32{120}, 240)),
+            select(red, g - b, select(green, b - r, r - g))};
 }
 
 inline F32x32 hueByDivision(HueParts hue, F32x32 range) {

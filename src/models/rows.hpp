@@ -65,17 +65,15 @@ struct SampleOf<Planes<T, Count>> : std::remove_const<T> {};
 
 // Whether a row may end before its last pixel does, so that even a whole last block needs masks.
 template <class View>
-inline constexpr bool endsEarly = requires {
-    requires View::usedBytes != allLanes;
-};
+concept EndsEarly = (View::usedBytes != allLanes);
+
+template <class View>
+concept HasWidePixels = (View::pixelBytes > 4);
 
 // Wide pixels come from beyond the caches, and the processor's own look-ahead falls short of them.
 template <int Width, class View>
 [[gnu::always_inline]] inline void fetchAhead(const View& row, i64 x) {
-    if constexpr (requires {
-                      requires View::pixelBytes >
-                      4;
-                  }) {
+    if constexpr (HasWidePixels<View>) {
         prefetch<Width * View::pixelBytes>(row.origin, x * View::pixelBytes + 2048);
     }
 }
@@ -124,7 +122,7 @@ void writeChannels(const View& row, Block block, const std::array<V, N>& channel
 template <auto Convert, class Source, class Destination, class... Parameter>
 ZMV_KERNEL void convertRows(Source source, Destination destination, Size size, Parameter... parameters) {
     constexpr int width = OneOf<typename detail::SampleOf<Source>::type, f64> ? 8 : 32;
-    const i64 body = roundDown(size.width - (detail::endsEarly<Source> ? 1 : 0), width);
+    const i64 body = roundDown(size.width - (detail::EndsEarly<Source> ? 1 : 0), width);
     const Block last{body, static_cast<int>(std::min<u64>(size.width - body, width))};
     for (i64 y = 0; y < size.height; ++y) {
         const Source from = source.row(y);
@@ -140,8 +138,9 @@ ZMV_KERNEL void convertRows(Source source, Destination destination, Size size, P
                 detail::writeChannels(to, {x, width, false}, Convert(pixels, parameters...));
             }
         }
-        if (last.count > 0)
+        if (last.count > 0) {
             detail::writeChannels(to, last, Convert(detail::readChannels(from, last), parameters...));
+        }
     }
 }
 

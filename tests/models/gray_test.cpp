@@ -38,8 +38,9 @@ TEST(Gray, MatchesTheReference) {
     const auto ofDoubles = [](const Pixel& c) {
         return Pixel{dot<f64>({0.2126, 0.7152, 0.0722}, {c[0], c[1], c[2]})};
     };
-    for (const char* label : {"ColorToGray_64f_C3C1R", "ColorToGray_64f_AC4C1R"})
+    for (const char* label : {"ColorToGray_64f_C3C1R", "ColorToGray_64f_AC4C1R"}) {
         expectMatches(operation(label), eachPixel(ofDoubles));
+    }
 }
 
 TEST(Gray, TakesAnyWeightsForBytes) {

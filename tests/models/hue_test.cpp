@@ -20,7 +20,8 @@ TEST(Hls, GivesTheWorkedColours) {
     expectColours({"HLSToRGB_32f"},
                   {{{0.5, 0.5, 1}, {0, 1, 1}},
                    {{-0.1, 0.5, 1}, {1, -0.6, 0.6}},
-                   {{-INFINITY, 0.25, 0}, {0.25, 0.25, 0.25}}},
+                   {{-INFINITY, 0.25, 0}, {0.25, 0.25, 0.25}},
+                   {{0.1, INFINITY, 0}, {INFINITY, INFINITY, INFINITY}}},
                   1e-6);
     expectColours(
         {"BGRToHLS_8u"},
@@ -28,6 +29,13 @@ TEST(Hls, GivesTheWorkedColours) {
     expectColours(
         {"HLSToBGR_8u"},
         {{{0, 127, 255}, {254, 0, 0}}, {{0, 128, 255}, {254, 1, 1}}, {{0, 255, 255}, {255, 255, 255}}});
+}
+
+TEST(Hls, KeepsTheSignOfZero) {
+    EXPECT_TRUE(std::signbit(converted(operation("RGBToHLS_32f_C3R"), {1, -0.0, 0})[0]));
+    for (const f64 sample : converted(operation("HLSToRGB_32f_C3R"), {0.6, -0.0, 0})) {
+        EXPECT_TRUE(std::signbit(sample));
+    }
 }
 
 struct HlsParts {

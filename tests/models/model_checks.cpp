@@ -36,8 +36,9 @@ struct Encoding {
 
     Pixel encode(Pixel pixel) const {
         if (bgr) std::swap(pixel[0], pixel[2]);
-        for (double& sample : pixel)
+        for (double& sample : pixel) {
             sample = type.isFloat ? sample : std::clamp(sample, 0.0, full()) - bias();
+        }
         return pixel;
     }
 };
@@ -78,8 +79,9 @@ void expectModel(const Stems& stems, const Model& model, Samples samples) {
             return to.encode(result);
         };
         expectMatches(row, eachPixel(reference), {.sizes = sizes, .prepare = addRareColours});
-        if (samples == Samples::wild)
+        if (samples == Samples::wild) {
             expectMatches(row, eachPixel(reference), {.sizes = {{99, 20}}, .samples = samples});
+        }
     }
 }
 
