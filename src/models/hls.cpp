@@ -8,13 +8,13 @@ using namespace models;
 namespace {
 
 template <class T>
-Pixels<T> q5_innerRGBToHLS(const Pixels<T>& codes) {
-    const auto rgb = floatsOf(codes);
-    const auto [most, least] = extremesOf(rgb);
+Pixels<T> q5_innerRGBToHLS(const Pixels<T>& rgb) {
+    const auto floats = floatsOf(rgb);
+    const auto [most, least] = extremesOf(floats);
     const F32x32 range = most - least;
     const F32x32 sum = most + least;
     // Gray leans nowhere from red, so any divisor gives it the hue 0.
-    const auto [primary, lean] = huePartsOf(rgb, most);
+    const auto [primary, lean] = huePartsOf(floats, most);
     const F32x32 hue = wrapNegative(fma(refinedReciprocal(max(range, 1)) * 60, lean, primary), 360);
     const F32x32 saturation = range * refinedReciprocal(widestRange<T>(sum));
     return rounded<T>({hue * (fullScale<T> / 360), sum * 0.5F, saturation * fullScale<T>});

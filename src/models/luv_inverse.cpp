@@ -45,9 +45,9 @@ Triple<F32x32> xyzOfLuv(F32x32 l, F32x32 u, F32x32 v) {
 }
 
 template <class T>
-Pixels<T> q5_innerLUVToRGB(const Pixels<T>& codes) {
+Pixels<T> q5_innerLUVToRGB(const Pixels<T>& luv) {
     constexpr f32 full = fullScale<T>;
-    const auto [l, u, v] = floatsOf(codes);
+    const auto [l, u, v] = floatsOf(luv);
     const auto [x, y, z] = xyzOfLuv<T>(timesRatio<T>(l, 100, full), timesRatio<T>(u, 354, full) - 134,
                                        timesRatio<T>(v, 262, full) - 140);
 

@@ -14,12 +14,12 @@ constexpr f32 neutral(f32 code) {
 }
 
 template <class T>
-Pixels<T> q5_innerRGBToYCC(const Pixels<T>& pixels) {
+Pixels<T> q5_innerRGBToYCC(const Pixels<T>& rgb) {
     constexpr f32 redFactor = OneOf<T, f32> ? 0.531920016F : 0.531921625F;
-    const auto rgb = floatsOf(pixels);
-    const F32x32 luma = weightedSum(lumaWeights, rgb);
-    return rounded<T>({luma * 0.71326679F, fma(rgb[2] - luma, 0.436862707F, neutral<T>(156)),
-                       fma(rgb[0] - luma, redFactor, neutral<T>(137))});
+    const auto floats = floatsOf(rgb);
+    const F32x32 luma = weightedSum(lumaWeights, floats);
+    return rounded<T>({luma * 0.71326679F, fma(floats[2] - luma, 0.436862707F, neutral<T>(156)),
+                       fma(floats[0] - luma, redFactor, neutral<T>(137))});
 }
 
 // The luma is in 64ths and the results in quarters, with every product floored.
