@@ -17,6 +17,7 @@ constexpr long double cubeRoot(long double x) {
 }
 
 constexpr f32 roundedToUnits(long double value, f64 perOne) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is positive, and lround is not constexpr.
     return static_cast<f32>(static_cast<f64>(static_cast<i64>(value * perOne + 0.5)) / perOne);
 }
 
