@@ -1,21 +1,143 @@
 /* Usage: zmv_demo FOLDER [picture.png]
- * Converts a picture and writes the results into the folder. */
+ *
+ * Converts a picture in a dozen ways, and writes each result and an overview of all into the folder. */
 #include <stdio.h>
 #include <stdlib.h>
 
 #include "picture.h"
 
-int main(int argc, char** argv) {
-    if (argc < 2) return EXIT_FAILURE;
-    const Picture picture = argc > 2 ? readPng(argv[2]) : drawTestCard();
+static void check(ZmvStatus status) {
+    if (status >= NoError) return;
+    fprintf(stderr, "An operation failed with status %d.\n", status);
+    exit(EXIT_FAILURE);
+}
+
+static size_t area(Picture picture) {
+    return (size_t)picture.size.width * picture.size.height;
+}
+
+/* To planar 4:2:0, as a codec takes it, and back. */
+static void throughVideo(Picture in, Picture out, int unused) {
+    (void)unused;
+    uint8_t* memory = allocate(3 * area(in));
+    uint8_t* const planes[3] = {memory, memory + area(in), memory + 2 * area(in)};
+    const int steps[3] = {in.size.width, in.size.width / 2, in.size.width / 2};
+    check(zmviRGBToYCbCr420_8u_C3P3R(in.pixels, in.step, planes, steps, in.size));
+    check(zmviYCbCr420ToRGB_8u_P3C3R((const uint8_t* const*)planes, steps, out.pixels, out.step, in.size));
+    free(memory);
+}
+
+/* A twist that copies one channel into all three shows it as gray. */
+static void showChannel(Picture picture, int channel) {
+    float twist[3][4] = {{0}};
+    for (int row = 0; row < 3; ++row) twist[row][channel] = 1;
+    check(zmviColorTwist32f_8u_C3IR(picture.pixels, picture.step, picture.size, (const float(*)[4])twist));
+}
+
+static void hsvChannel(Picture in, Picture out, int channel) {
+    check(zmviRGBToHSV_8u_C3R(in.pixels, in.step, out.pixels, out.step, in.size));
+    showChannel(out, channel);
+}
+
+static void labChannel(Picture in, Picture out, int channel) {
+    check(zmviRGBToLab_8u_C3R(in.pixels, in.step, out.pixels, out.step, in.size));
+    showChannel(out, channel);
+}
+
+/* To three levels a channel. */
+static void dither(Picture in, Picture out, int ditherType) {
+    int bytes = 0;
+    check(zmviReduceBitsGetBufferSize(3, in.size, 0, ditherType, &bytes));
+    uint8_t* scratch = allocate((size_t)bytes + 1);
+    check(zmviReduceBits_8u_C3R(in.pixels, in.step, out.pixels, out.step, in.size, 0, ditherType, 3, scratch));
+    free(scratch);
+}
+
+/* What a sensor would have seen: red and green above green and blue. */
+static uint8_t* mosaicOf(Picture picture) {
+    uint8_t* mosaic = allocate(area(picture));
+    for (size_t i = 0; i < area(picture); ++i) {
+        mosaic[i] = picture.pixels[3 * i + i % picture.size.width % 2 + i / picture.size.width % 2];
+    }
+    return mosaic;
+}
+
+enum { Mosaic, Bilinear, Vng, Ahd };
+
+static void demosaic(Picture in, Picture out, int method) {
+    const int width = in.size.width;
+    const RoiRect whole = {0, 0, width, in.size.height};
+    uint8_t* mosaic = mosaicOf(in);
+    if (method == Mosaic) {
+        check(zmviGrayToRGB_8u_C1C3R(mosaic, width, out.pixels, out.step, in.size));
+    } else if (method == Bilinear) {
+        check(zmviCFAToRGB_8u_C1C3R(mosaic, whole, in.size, width, out.pixels, out.step, CfaRGGB));
+    } else if (method == Vng) {
+        uint8_t* bgra = allocate(4 * area(in));
+        check(zmviCFAToBGRA_VNG_8u_C1C4R(mosaic, whole, in.size, width, NULL, bgra, 4 * width, CfaRGGB));
+        for (size_t i = 0; i < 3 * area(in); ++i) out.pixels[i] = bgra[i / 3 * 4 + 2 - i % 3];
+        free(bgra);
+    } else {
+        uint8_t* scratch = allocate(30 * ((size_t)width + 6));
+        check(zmviDemosaicAHD_8u_C1C3R(mosaic, whole, in.size, width, out.pixels, out.step, CfaRGGB, scratch, width + 6));
+        free(scratch);
+    }
+    free(mosaic);
+}
+
+static void unchanged(Picture in, Picture out, int unused) {
+    (void)unused;
+    paste(in, out, (RoiRect){0, 0, out.size.width, out.size.height});
+}
+
+enum { Columns = 4, Rows = 3, PanelWidth = 256, Margin = 4 };
+
+static const struct {
+    const char* name;
+    void (*convert)(Picture in, Picture out, int choice);
+    int choice;
+} panels[Rows * Columns] = {
+    {"original", unchanged, 0},
+    {"video_round_trip", throughVideo, 0},
+    {"hsv_hue", hsvChannel, 0},
+    {"lab_a", labChannel, 1},
+    {"dither_none", dither, DitherNone},
+    {"dither_ordered", dither, DitherBayer},
+    {"dither_floyd_steinberg", dither, DitherFloydSteinberg},
+    {"dither_stucki", dither, DitherStucki},
+    {"sensor_mosaic", demosaic, Mosaic},
+    {"demosaic_bilinear", demosaic, Bilinear},
+    {"demosaic_vng", demosaic, Vng},
+    {"demosaic_ahd", demosaic, Ahd},
+};
+
+static void saveAndFree(Picture picture, const char* folder, const char* name) {
     char path[4096];
-    snprintf(path, sizeof path, "%s/original.png", argv[1]);
+    snprintf(path, sizeof path, "%s/%s.png", folder, name);
     writePng(picture, path);
-    if (zmviRGBToYCbCr_8u_C3R(picture.pixels, picture.step, picture.pixels, picture.step, picture.size) !=
-        NoError)
+    free(picture.pixels);
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        fputs("Usage: zmv_demo FOLDER [picture.png]\n", stderr);
         return EXIT_FAILURE;
-    snprintf(path, sizeof path, "%s/ycbcr.png", argv[1]);
-    writePng(picture, path);
+    }
+    const Picture picture = argc > 2 ? readPng(argv[2]) : drawTestCard();
+    if (picture.size.width < 5 || picture.size.height < 5) {
+        fputs("Demosaicing needs a picture of at least 5 by 5 pixels.\n", stderr);
+        return EXIT_FAILURE;
+    }
+    const int panelHeight = (int)((PanelWidth * (int64_t)picture.size.height - 1) / picture.size.width) + 1;
+    const RoiSize cell = {PanelWidth + Margin, panelHeight + Margin};
+    const Picture overview = newPicture((RoiSize){Columns * cell.width - Margin, Rows * cell.height - Margin});
+    for (int i = 0; i < Rows * Columns; ++i) {
+        const Picture result = newPicture(picture.size);
+        panels[i].convert(picture, result, panels[i].choice);
+        paste(result, overview, (RoiRect){i % Columns * cell.width, i / Columns * cell.height, PanelWidth, panelHeight});
+        saveAndFree(result, argv[1], panels[i].name);
+    }
+    saveAndFree(overview, argv[1], "overview");
     free(picture.pixels);
     return EXIT_SUCCESS;
 }
