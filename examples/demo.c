@@ -49,7 +49,8 @@ static void dither(Picture in, Picture out, int ditherType) {
     int bytes = 0;
     check(zmviReduceBitsGetBufferSize(3, in.size, 0, ditherType, &bytes));
     uint8_t* scratch = allocate((size_t)bytes + 1);
-    check(zmviReduceBits_8u_C3R(in.pixels, in.step, out.pixels, out.step, in.size, 0, ditherType, 3, scratch));
+    check(
+        zmviReduceBits_8u_C3R(in.pixels, in.step, out.pixels, out.step, in.size, 0, ditherType, 3, scratch));
     free(scratch);
 }
 
@@ -79,7 +80,8 @@ static void demosaic(Picture in, Picture out, int method) {
         free(bgra);
     } else {
         uint8_t* scratch = allocate(30 * ((size_t)width + 6));
-        check(zmviDemosaicAHD_8u_C1C3R(mosaic, whole, in.size, width, out.pixels, out.step, CfaRGGB, scratch, width + 6));
+        check(zmviDemosaicAHD_8u_C1C3R(mosaic, whole, in.size, width, out.pixels, out.step, CfaRGGB, scratch,
+                                       width + 6));
         free(scratch);
     }
     free(mosaic);
@@ -130,11 +132,13 @@ int main(int argc, char** argv) {
     }
     const int panelHeight = (int)((PanelWidth * (int64_t)picture.size.height - 1) / picture.size.width) + 1;
     const RoiSize cell = {PanelWidth + Margin, panelHeight + Margin};
-    const Picture overview = newPicture((RoiSize){Columns * cell.width - Margin, Rows * cell.height - Margin});
+    const Picture overview =
+        newPicture((RoiSize){Columns * cell.width - Margin, Rows * cell.height - Margin});
     for (int i = 0; i < Rows * Columns; ++i) {
         const Picture result = newPicture(picture.size);
         panels[i].convert(picture, result, panels[i].choice);
-        paste(result, overview, (RoiRect){i % Columns * cell.width, i / Columns * cell.height, PanelWidth, panelHeight});
+        paste(result, overview,
+              (RoiRect){i % Columns * cell.width, i / Columns * cell.height, PanelWidth, panelHeight});
         saveAndFree(result, argv[1], panels[i].name);
     }
     saveAndFree(overview, argv[1], "overview");

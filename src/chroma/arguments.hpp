@@ -7,8 +7,6 @@
 
 namespace zmv::chroma {
 
-enum PlaneOrder { cbFirst, crFirst };
-
 template <class T>
 struct ThreePlanes {
     T* const* planes;
@@ -19,8 +17,8 @@ struct ThreePlanes {
     bool lacksSteps() const { return steps == nullptr; }
 
     Frame<T, SplitChroma<T>> view() const {
-        const auto plane = [&](int i) { return viewC1(planes[i], steps[i]); };
-        return {plane(0), {plane(order == cbFirst ? 1 : 2), plane(order == cbFirst ? 2 : 1)}};
+        const auto [y, cb, cr] = viewPlanes(planes, steps, order).plane;
+        return {y, {cb, cr}};
     }
 };
 

@@ -43,7 +43,6 @@ I32x16 doubledSums(const std::array<U8x64, N>& run, I16x32 redAndGreen, I16x32 b
 template <int Channels>
 ZMV_KERNEL void q5_bdzRGBToGray(Interleaved<const u8, Channels, 3> source, Plane<u8> destination, Size size,
                                 Triple<i32> weights) {
-    constexpr ByteMap inOrder = laneMap<u8>([](int x) { return packedPosition<u8, I32x16>(x / 16, x % 16); });
     const I16x32 redAndGreen = weightPair(weights[0], weights[1]);
     const I16x32 blue = weightPair(weights[2], 0);
     for (i64 y = 0; y < size.height; ++y) {
@@ -57,7 +56,8 @@ ZMV_KERNEL void q5_bdzRGBToGray(Interleaved<const u8, Channels, 3> source, Plane
             const auto halved = [&](int i) {
                 return mulHighRounded(packSaturate<I16x32>(sums[i], sums[i + 1]), splat<I16x32>(0x4000));
             };
-            storeFirst(to + block.x, rearrange<inOrder>(packSaturate<U8x64>(halved(0), halved(2))),
+            storeFirst(to + block.x,
+                       rearrange<partsInOrder<u8, I32x16>>(packSaturate<U8x64>(halved(0), halved(2))),
                        block.count);
         });
     }

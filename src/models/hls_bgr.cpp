@@ -37,16 +37,6 @@ Quad<U16x32> copyingAlpha(const Quad<U16x32>& pixels) {
     return {first, second, third, pixels[3]};
 }
 
-// `Pointer` addresses either pixels or an array of planes.
-template <int Channels, class Pointer>
-bool isMissing(Pointer image) {
-    if constexpr (OneOf<Pointer, const u8*, u8*>) {
-        return anyNull(image);
-    } else {
-        return anyNullPlane<Channels>(image);
-    }
-}
-
 template <int Channels, class T>
 auto viewOf(T* image, int step) {
     if constexpr (std::is_pointer_v<T>) {

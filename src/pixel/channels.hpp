@@ -122,6 +122,19 @@ constexpr int packedPosition(int channel, int pixel) {
     return (quarter * channelsPerVector + channel % channelsPerVector) * perQuarter + pixel % perQuarter;
 }
 
+// Saturates the even and the odd columns to samples, and takes them in turn.
+template <class T, class V>
+Vector<T> packInTurn(V even, V odd) {
+    constexpr ByteMap map = laneMap<T>([](int x) { return packedPosition<T, V>(x % 2, x / 2); });
+    return rearrange<map>(packSaturate<Vector<T>>(even, odd));
+}
+
+// What packChannels makes of the consecutive parts of one channel, put into their order.
+template <class T, class V>
+inline constexpr ByteMap partsInOrder = laneMap<T>([](int x) {
+    return packedPosition<T, V>(x / laneCount<V>, x % laneCount<V>);
+});
+
 // The run of pixels of `Stride` samples each that begin with these channels, saturated to T.
 template <class T, int Stride, class V, std::size_t N>
 auto mergeChannels(const std::array<V, N>& channels) {

@@ -20,6 +20,13 @@ constexpr bool anyNullPlane(T* const* planes) {
     return planes == nullptr || std::find(planes, planes + Count, nullptr) != planes + Count;
 }
 
+// The same for an image of either kind: a pointer to pixels, or an array of `Count` planes.
+template <int Count = 3, class T>
+constexpr bool isMissing(T* image) {
+    if constexpr (std::is_pointer_v<T>) return anyNullPlane<Count>(image);
+    return anyNull(image);
+}
+
 constexpr bool isSmallerThan(Size size, Size smallest) {
     return size.width < smallest.width || size.height < smallest.height;
 }

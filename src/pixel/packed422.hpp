@@ -35,17 +35,6 @@ Packed422<T, Order> viewPacked422(T* origin, i64 step) {
     return {origin, step};
 }
 
-// Y, Cb and Cr of each pixel, so each chroma sample comes twice. The block starts at an even column.
-template <class V, class T, PairOrder Order>
-Triple<V> readPixels(Packed422<T, Order> row, Block block) {
-    const auto run = loadRun<2 * laneCount<V>>(row.origin + 2 * block.x, 2 * block.count);
-    return arrayOf<3>([&](auto index) {
-        constexpr int component = index;
-        constexpr ByteMap map = sampleMap<V, u8>([](int pixel) { return Order.byteOf(component, pixel); });
-        return pickSamples<V, u8, map>(run);
-    });
-}
-
 // Writes from lanes that each stand for a pair. An odd count of pixels ends in the first two bytes of a pair.
 template <PairOrder Order, class V>
 void writePairs(Packed422<u8, Order> row, Block block, V firstY, V secondY, V cb, V cr) {

@@ -58,10 +58,15 @@ Planes<T, Count> viewPlanes(T* const* origins, const Step* steps) {
     return {arrayOf<Count>([&](int i) { return viewC1(origins[i], steps[i]); })};
 }
 
-// Y, Cr, Cb seen as Y, Cb, Cr, and the other way round.
+// Which chroma plane follows the luma in a caller's array.
+enum PlaneOrder { cbFirst, crFirst };
+
+// The planes as Y, Cb, Cr, whichever way the caller has them.
 template <class T>
-Planes<T, 3> swapChroma(Planes<T, 3> planes) {
-    return {{planes.plane[0], planes.plane[2], planes.plane[1]}};
+Planes<T, 3> viewPlanes(T* const* origins, const int* steps, PlaneOrder order) {
+    Planes<T, 3> planes = viewPlanes(origins, steps);
+    if (order == crFirst) std::swap(planes.plane[1], planes.plane[2]);
+    return planes;
 }
 
 template <class V, class T, int Count>

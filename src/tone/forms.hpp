@@ -7,23 +7,19 @@
 namespace zmv::tone {
 
 struct C3 {
-    static bool isNull(const auto* pixels) { return anyNull(pixels); }
     static auto view(auto* pixels, int step) { return viewC3(pixels, step); }
 };
 
 struct AC4 {
-    static bool isNull(const auto* pixels) { return anyNull(pixels); }
     static auto view(auto* pixels, int step) { return viewAC4(pixels, step); }
 };
 
 struct P3 {
-    static bool isNull(auto* const* planes) { return anyNullPlane(planes); }
     static auto view(auto* const* planes, int step) { return viewPlanes(planes, step); }
 };
 
-template <class Form>
 Status check(const auto* pSrc, int srcStep, const auto* pDst, int dstStep, Size size) {
-    if (Form::isNull(pSrc) || Form::isNull(pDst)) return NullPointerError;
+    if (isMissing(pSrc) || isMissing(pDst)) return NullPointerError;
     if (isEmpty(size)) return SizeError;
     if (anyStepBelowOne(srcStep, dstStep)) return StepError;
     return NoError;

@@ -147,9 +147,7 @@ template <class Curve, class Precision, class Source, class Destination>
 template <class Form, class Curve, class Precision, class Source, class Destination>
 Status applyCurve(Source pSrc, int srcStep, Destination pDst, int dstStep, Size size, f32 vMin, f32 vMax) {
     if (std::islessequal(vMax - vMin, 0.0F)) return RangeError;
-    if (const Status status = check<Form>(pSrc, srcStep, pDst, dstStep, size); status != NoError) {
-        return status;
-    }
+    if (const Status status = check(pSrc, srcStep, pDst, dstStep, size); status != NoError) return status;
     MathEnvironment environment;
     forEachPart(Form::view(readOnly(pSrc), srcStep), Form::view(pDst, dstStep), size,
                 [&](auto source, auto destination, Size part) {

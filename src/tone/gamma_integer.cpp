@@ -44,9 +44,7 @@ ZMV_KERNEL void lookUp(Interleaved<const u16, Stride, Count> source,
 
 template <class Form, class Source, class Destination, class Table>
 Status applyTable(Source pSrc, int srcStep, Destination pDst, int dstStep, Size size, const Table& table) {
-    if (const Status status = check<Form>(pSrc, srcStep, pDst, dstStep, size); status != NoError) {
-        return status;
-    }
+    if (const Status status = check(pSrc, srcStep, pDst, dstStep, size); status != NoError) return status;
     forEachPart(Form::view(readOnly(pSrc), srcStep), Form::view(pDst, dstStep), size,
                 [&](auto source, auto destination, Size part) { lookUp(source, destination, part, table); });
     return NoError;

@@ -14,8 +14,7 @@ void scaleBlock(const f32* from, u8* to, Block block, f32 factor) {
     const auto run = loadRun<64 * bytesOf<f32>>(from + block.x, block.count * bytesOf<f32>);
     const auto whole = arrayOf<4>(
         [&](int i) { return truncateToInt(min(splat<F32x16>(255), as<F32x16>(run[i]) * factor)); });
-    constexpr ByteMap inOrder = laneMap<u8>([](int x) { return packedPosition<u8, I32x16>(x / 16, x % 16); });
-    storeFirst(to + block.x, rearrange<inOrder>(packChannels<u8>(whole)), block.count);
+    storeFirst(to + block.x, rearrange<partsInOrder<u8, I32x16>>(packChannels<u8>(whole)), block.count);
 }
 
 ZMV_KERNEL void scaleRows(Plane<const f32> source, Plane<u8> destination, Size size, f32 factor) {

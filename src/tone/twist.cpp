@@ -136,9 +136,7 @@ template <class Twist, class Source, class Destination>
 template <class Form, class Source, class Destination>
 Status applyTwist(Source pSrc, int srcStep, Destination pDst, int dstStep, Size size, const void* twist) {
     if (anyNull(twist)) return NullPointerError;
-    if (const Status status = check<Form>(pSrc, srcStep, pDst, dstStep, size); status != NoError) {
-        return status;
-    }
+    if (const Status status = check(pSrc, srcStep, pDst, dstStep, size); status != NoError) return status;
     using T = SampleOf<Destination>;
     const auto source = Form::view(readOnly(pSrc), srcStep);
     const auto destination = Form::view(pDst, dstStep);

@@ -28,27 +28,27 @@ Status q5_ownBGRToYCbCr411(Source source, u8* const pDst[3], const int dstStep[3
 
 Status q5_zmviBGRToYCbCr420_8u_C3P3R(const u8* pSrc, int srcStep, u8* const pDst[3], const int dstStep[3],
                                      RoiSize roiSize) {
-    return q5_ownBGRToYCbCr420(viewC3<Bgr>(pSrc, srcStep), pDst, dstStep, roiSize, PlaneOrder::cbFirst);
+    return q5_ownBGRToYCbCr420(viewC3<Bgr>(pSrc, srcStep), pDst, dstStep, roiSize, cbFirst);
 }
 
 Status q5_zmviBGRToYCrCb420_8u_C3P3R(const u8* pSrc, int srcStep, u8* const pDst[3], const int dstStep[3],
                                      RoiSize roiSize) {
-    return q5_ownBGRToYCbCr420(viewC3<Bgr>(pSrc, srcStep), pDst, dstStep, roiSize, PlaneOrder::crFirst);
+    return q5_ownBGRToYCbCr420(viewC3<Bgr>(pSrc, srcStep), pDst, dstStep, roiSize, crFirst);
 }
 
 Status q5_zmviBGRToYCbCr420_8u_AC4P3R(const u8* pSrc, int srcStep, u8* const pDst[3], const int dstStep[3],
                                       RoiSize roiSize) {
-    return q5_ownBGRToYCbCr420(viewAC4<Bgr>(pSrc, srcStep), pDst, dstStep, roiSize, PlaneOrder::cbFirst);
+    return q5_ownBGRToYCbCr420(viewAC4<Bgr>(pSrc, srcStep), pDst, dstStep, roiSize, cbFirst);
 }
 
 Status q5_zmviBGRToYCrCb420_8u_AC4P3R(const u8* pSrc, int srcStep, u8* const pDst[3], const int dstStep[3],
                                       RoiSize roiSize) {
-    return q5_ownBGRToYCbCr420(viewAC4<Bgr>(pSrc, srcStep), pDst, dstStep, roiSize, PlaneOrder::crFirst);
+    return q5_ownBGRToYCbCr420(viewAC4<Bgr>(pSrc, srcStep), pDst, dstStep, roiSize, crFirst);
 }
 
 Status q5_zmviRGBToYCrCb420_8u_AC4P3R(const u8* pSrc, int srcStep, u8* const pDst[3], const int dstStep[3],
                                       RoiSize roiSize) {
-    return q5_ownBGRToYCbCr420(viewAC4(pSrc, srcStep), pDst, dstStep, roiSize, PlaneOrder::crFirst);
+    return q5_ownBGRToYCbCr420(viewAC4(pSrc, srcStep), pDst, dstStep, roiSize, crFirst);
 }
 
 Status q5_zmviRGBToYCbCr420_8u_C3P3R(const u8* pSrc, int srcStep, u8* const pDst[3], const int dstStep[3],

@@ -38,7 +38,7 @@ Status q5_zmviYCbCr420ToBGR_8u_P3C4R(const u8* const pSrc[3], const int srcStep[
 Status q5_zmviYCrCb420ToRGB_8u_P3C4R(const u8* const pSrc[3], const int srcStep[3], u8* pDst, int dstStep,
                                      RoiSize roiSize, u8 alphaValue) {
     if (const Status failure = checkSizeThenPlanes(pSrc, pDst, roiSize, {1, 1}, srcStep)) return failure;
-    decodePairs<V13, QB>(Planar420<const u8>{swapChroma(viewPlanes(pSrc, srcStep))},
+    decodePairs<V13, QB>(Planar420<const u8>{viewPlanes(pSrc, srcStep, crFirst)},
                          viewC4(pDst, dstStep, alphaValue), roiSize, roundDown(roiSize.width, 8));
     return warnUnlessMultipleOf(roiSize, {2, 2});
 }
@@ -49,7 +49,7 @@ Status q5_zmviYCrCb420ToBGR_Filter_8u_P3C4R(const u8* const pSrc[3], const int s
     const i64 width = roundDown(roiSize.width, 2);
     // The last pair always belongs to the tail.
     const i64 body = roundDown(std::max<i64>(width - 2, 0), 16);
-    decodePairs<V12T, Q12T>(Interpolated420{{swapChroma(viewPlanes(pSrc, srcStep))}, width},
+    decodePairs<V12T, Q12T>(Interpolated420{{viewPlanes(pSrc, srcStep, crFirst)}, width},
                             viewC4<Bgr>(pDst, dstStep, alphaValue), roiSize, body);
     return warnUnlessMultipleOf(roiSize, {2, 2});
 }

@@ -46,25 +46,25 @@ Status toPackedHdtv(Pairs pairs, Source source, u8* pDst, int dstStep, Size size
 Status q5_zmviBGRToYCbCr420_709CSC_8u_C3P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                             const int dstStep[3], RoiSize roiSize) {
     return encodeThreePlanes420<CscBodyOfC3, Bt709CscForwardQ18, 16>(viewC3<Bgr>(pSrc, srcStep), pDst,
-                                                                     dstStep, roiSize, PlaneOrder::cbFirst);
+                                                                     dstStep, roiSize, cbFirst);
 }
 
 Status q5_zmviBGRToYCrCb420_709CSC_8u_C3P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                             const int dstStep[3], RoiSize roiSize) {
     return encodeThreePlanes420<CscBodyOfC3, Bt709CscForwardQ18, 16>(viewC3<Bgr>(pSrc, srcStep), pDst,
-                                                                     dstStep, roiSize, PlaneOrder::crFirst);
+                                                                     dstStep, roiSize, crFirst);
 }
 
 Status q5_zmviBGRToYCbCr420_709CSC_8u_AC4P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                              const int dstStep[3], RoiSize roiSize) {
-    return encodeThreePlanes420<Bt709CscForwardQ7, Bt709CscForwardQ18, 8>(
-        viewAC4<Bgr>(pSrc, srcStep), pDst, dstStep, roiSize, PlaneOrder::cbFirst);
+    return encodeThreePlanes420<Bt709CscForwardQ7, Bt709CscForwardQ18, 8>(viewAC4<Bgr>(pSrc, srcStep), pDst,
+                                                                          dstStep, roiSize, cbFirst);
 }
 
 Status q5_zmviBGRToYCrCb420_709CSC_8u_AC4P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                              const int dstStep[3], RoiSize roiSize) {
-    return encodeThreePlanes420<Bt709CscForwardQ7, Bt709CscForwardQ18, 8>(
-        viewAC4<Bgr>(pSrc, srcStep), pDst, dstStep, roiSize, PlaneOrder::crFirst);
+    return encodeThreePlanes420<Bt709CscForwardQ7, Bt709CscForwardQ18, 8>(viewAC4<Bgr>(pSrc, srcStep), pDst,
+                                                                          dstStep, roiSize, crFirst);
 }
 
 Status q5_zmviBGRToYCbCr420_709CSC_8u_C3P2R(const u8* pSrc, int srcStep, u8* pDstY, int dstYStep,
@@ -82,7 +82,7 @@ Status q5_zmviBGRToYCbCr420_709CSC_8u_AC4P2R(const u8* pSrc, int srcStep, u8* pD
 Status q5_zmviBGRToYCbCr420_709HDTV_8u_AC4P3R(const u8* pSrc, int srcStep, u8* const pDst[3],
                                               const int dstStep[3], RoiSize roiSize) {
     return encodeThreePlanes420<Bt709HdtvBlockForm, Bt709HdtvReferenceForm<chromaAndEighth>, 8>(
-        viewAC4<Bgr>(pSrc, srcStep), pDst, dstStep, roiSize, PlaneOrder::cbFirst);
+        viewAC4<Bgr>(pSrc, srcStep), pDst, dstStep, roiSize, cbFirst);
 }
 
 Status q5_zmviBGRToCbYCr422_709HDTV_8u_C3C2R(const u8* pSrc, int srcStep, u8* pDst, int dstStep,

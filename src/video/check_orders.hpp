@@ -8,22 +8,16 @@
 
 namespace zmv::video {
 
-template <class T>
-bool lacksPlane(T* image) {
-    if constexpr (std::is_pointer_v<T>) return anyNullPlane(image);
-    return false;
-}
-
 template <class Source, class Destination, class... Step>
 Status checkSizeThenPlanes(Source* pSrc, Destination* pDst, Size size, Size smallest, const Step*... steps) {
     if (anyNull(pSrc, pDst)) return NullPointerError;
     if (isSmallerThan(size, smallest)) return SizeError;
-    return lacksPlane(pSrc) || lacksPlane(pDst) || anyNull(steps...) ? NullPointerError : NoError;
+    return isMissing(pSrc) || isMissing(pDst) || anyNull(steps...) ? NullPointerError : NoError;
 }
 
 template <class Source, class Destination, class... Step>
 Status checkPlanesThenSize(Source* pSrc, Destination* pDst, Size size, Size smallest, const Step*... steps) {
-    if (lacksPlane(pSrc) || lacksPlane(pDst)) return NullPointerError;
+    if (isMissing(pSrc) || isMissing(pDst)) return NullPointerError;
     return checkSizeThenPlanes(pSrc, pDst, size, smallest, steps...);
 }
 

@@ -117,7 +117,7 @@ ZMV_KERNEL void decodeColumns(Source source, Destination destination, Columns co
                 const auto even = coded.template rgb<Form, Even>(row);
                 const auto odd = coded.template rgb<Form, Odd>(row);
                 writePixels(to.row(row), block,
-                            arrayOf<3>([&](int i) { return joinBytes(even[i], odd[i]); }));
+                            arrayOf<3>([&](int i) { return packInTurn<u8>(even[i], odd[i]); }));
             });
         });
     }

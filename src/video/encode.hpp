@@ -8,7 +8,7 @@ namespace zmv::video {
 
 template <class Form, std::size_t Channels>
 U8x64 lumaBytes(const std::array<U8x64, Channels>& rgb) {
-    return joinBytes(Form::luma(pixelsOf<Even>(rgb)), Form::luma(pixelsOf<Odd>(rgb)));
+    return packInTurn<u8>(Form::luma(pixelsOf<Even>(rgb)), Form::luma(pixelsOf<Odd>(rgb)));
 }
 
 // 4:4:4. A fourth channel passes through.
@@ -16,8 +16,8 @@ template <class Form, class Destination, std::size_t Channels>
 void encodeBlock(const Destination& row, Block block, const std::array<U8x64, Channels>& rgb) {
     const Chroma even = Form::chroma(pixelsOf<Even>(rgb));
     const Chroma odd = Form::chroma(pixelsOf<Odd>(rgb));
-    const Quad<U8x64> channels{lumaBytes<Form>(rgb), joinBytes(even.cb, odd.cb), joinBytes(even.cr, odd.cr),
-                               rgb.back()};
+    const Quad<U8x64> channels{lumaBytes<Form>(rgb), packInTurn<u8>(even.cb, odd.cb),
+                               packInTurn<u8>(even.cr, odd.cr), rgb.back()};
     writePixels(row, block, arrayOf<Channels>([&](int i) { return channels[i]; }));
 }
 
@@ -67,7 +67,7 @@ void encodeBlock(const TwoPlanes420<u8>& rows, Block block, const Triple<U8x64>&
     encodeBlock<Form>(rows.luma, block, top);
     encodeBlock<Form>(rows.luma.row(1), block, bottom);
     const auto [cb, cr] = Form::chroma(sumsOf(top, bottom));
-    writePixels(rows.chroma, block, joinBytes(cb, cr));
+    writePixels(rows.chroma, block, packInTurn<u8>(cb, cr));
 }
 
 // Converts some columns of every row by one form.

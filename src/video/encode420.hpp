@@ -7,17 +7,14 @@
 
 namespace zmv::video {
 
-enum class PlaneOrder { cbFirst, crFirst };
-
 template <class BodyForm, class TailForm, int BodyUnit, class Source>
 Status encodeThreePlanes420(Source source, u8* const pDst[3], const int dstStep[3], Size size,
                             PlaneOrder order) {
     if (const Status failure = checkPlanesThenSize(source.origin, pDst, size, {2, 2}, dstStep)) {
         return failure;
     }
-    const auto planes = viewPlanes(pDst, dstStep);
     encodePairs<BodyForm, TailForm>(source,
-                                    Planar420<u8>{order == PlaneOrder::crFirst ? swapChroma(planes) : planes},
+                                    Planar420<u8>{viewPlanes(pDst, dstStep, order)},
                                     size, roundDown(size.width, BodyUnit));
     return warnUnlessMultipleOf(size, {2, 2});
 }

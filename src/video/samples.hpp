@@ -95,12 +95,6 @@ U16x32 sumOverPixels(const Colour<PairSums<Rows>>& sums, ValueOf valueOf) {
     return total;
 }
 
-// The way back: both saturated to bytes, and taken in turn.
-inline U8x64 joinBytes(I16x32 even, I16x32 odd) {
-    constexpr ByteMap map = laneMap<u8>([](int i) { return packedPosition<u8, I16x32>(i % 2, i / 2); });
-    return rearrange<map>(packSaturate<U8x64>(even, odd));
-}
-
 // The chroma samples of a block of pixels, `Pixels` to a sample. A sample that is only begun counts.
 template <int Pixels>
 Block chromaOf(Block block) {

@@ -74,11 +74,11 @@ TEST(ConstantAlpha, FillsTheFourthChannel) {
     EXPECT_EQ(bytes, (std::array<u8, 9>{3, 2, 1, 200, 3, 2, 1, 200, 0}));
 }
 
-TEST(Packed422, GivesEachPixelTheChromaOfItsPair) {
+TEST(Packed422, FindsEachComponentInEveryByteOrder) {
     const auto bytes = as<std::array<u8, 64>>(tabulate<U8x64>([](int i) { return i; }));
     const auto pixel27 = [&](auto view) {
-        const auto [y, cb, cr] = readPixels<I16x32>(view, {0, 32});
-        return std::array<int, 3>{y[27], cb[27], cr[27]};
+        const auto [luma, chroma] = readLumaAndChroma(view, {0, 32});
+        return std::array<int, 3>{luma[27], chroma[26], chroma[27]};
     };
     EXPECT_EQ(pixel27(viewPacked422<YCbYCr>(bytes.data(), 0)), (std::array{54, 53, 55}));
     EXPECT_EQ(pixel27(viewPacked422<YCrYCb>(bytes.data(), 0)), (std::array{54, 55, 53}));
