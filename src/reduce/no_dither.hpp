@@ -58,7 +58,7 @@ void q5_ownNo_C0(const Images<S, D>& images, int lastLevel) {
         if (hasShortCut(lastLevel)) {
             const auto offsets = uniformPattern<u16>(128);
             for (i64 y = 0; y < images.size.height; ++y) {
-                divideRunBy257(images.source[y], images.destination[y], samples, offsets, written);
+                divideRunBy257(images.source.row(y).origin, images.destination.row(y).origin, samples, offsets, written);
             }
             return;
         }
@@ -68,8 +68,8 @@ void q5_ownNo_C0(const Images<S, D>& images, int lastLevel) {
     const bool shortCut = isPair<S, D, f32, u8> && hasShortCut(lastLevel);
     const i64 fused = fusedWithoutDither<S, D>(samples, images.layout);
     for (i64 y = 0; y < images.size.height; ++y) {
-        const S* from = images.source[y];
-        D* to = images.destination[y];
+        const S* from = images.source.row(y).origin;
+        D* to = images.destination.row(y).origin;
         if (shortCut) {
             quantiseRun(from, to, fused, halfSteps, written, nearestByte);
         } else {

@@ -26,8 +26,8 @@ u64 bitsAbove(U8x64 samples, u8 threshold) {
 ZMV_KERNEL void applyThreshold(Images<u8, u8> images, int offset, u8 threshold) {
     const i64 end = offset + images.size.width;
     for (i64 y = 0; y < images.size.height; ++y) {
-        const u8* from = images.source[y] - offset;
-        u8* to = images.destination[y];
+        const u8* from = images.source.row(y).origin - offset;
+        u8* to = images.destination.row(y).origin;
         const auto mergeBlock = [&](i64 bit, Mask pixels) {
             const u64 covered = bitsAbove(select(pixels, splat<U8x64>(1), U8x64{}), 0);
             mergeBits<8>(to + bit / 8, bitsAbove(loadBytes<64>(from + bit, pixels), threshold), covered);

@@ -36,7 +36,7 @@ inline constexpr auto orderedByte = [](F32x16 value, F32x16 threshold) {
 template <class S, class D>
 i64 fusedWithoutNoise(const Images<S, D>& images, i64 y) {
     if (images.layout != c1) return images.samplesInRow();
-    if (isPair<S, D, f32, i16> && misalignment(images.source[y], bytesOf<f32>) != 0) return 0;
+    if (isPair<S, D, f32, i16> && misalignment(images.source.row(y).origin, bytesOf<f32>) != 0) return 0;
     return roundDown(images.size.width, sizeof(S) == 1 ? 8 : 4);
 }
 
@@ -53,15 +53,15 @@ void q5_ownReduceBits_bayer(const Images<S, D>& images, int lastLevel) {
         if (hasShortCut(lastLevel)) {
             const auto offsets = arrayOf<4>([&](int y) { return offsetsFor(thresholds[y]); });
             for (i64 y = 0; y < images.size.height; ++y) {
-                divideRunBy257(images.source[y], images.destination[y], samples, offsets[y % 4], written);
+                divideRunBy257(images.source.row(y).origin, images.destination.row(y).origin, samples, offsets[y % 4], written);
             }
             return;
         }
     }
     const bool shortCut = isPair<S, D, f32, u8> && hasShortCut(lastLevel);
     for (i64 y = 0; y < images.size.height; ++y) {
-        const S* from = images.source[y];
-        D* to = images.destination[y];
+        const S* from = images.source.row(y).origin;
+        D* to = images.destination.row(y).origin;
         // A second run begins at a multiple of four pixels, where the pattern begins again too.
         const i64 fused = fusedWithoutNoise(images, y);
         if (shortCut) {
@@ -96,14 +96,14 @@ Span bodyWithNoise(const Images<S, D>& images, i64 y) {
         return {0, isRoundingPair<S, D> && images.layout == c4 ? 0 : images.samplesInRow()};
     }
     if constexpr (isPair<S, D, f32, u16>) {
-        const int past = misalignment(images.destination[y], 32);
+        const int past = misalignment(images.destination.row(y).origin, 32);
         const int lead = width < 1200 || past % 2 != 0 ? 0 : (32 - past) % 32 / 2;
         return {0, width - (width - lead) % 8};
     } else if constexpr (isRoundingPair<S, D>) {
         return {0, width};
     } else {
         const int past =
-            isPair<S, D, i16, i16> || isPair<S, D, u16, u8> ? misalignment(images.source[y], 16) : 0;
+            isPair<S, D, i16, i16> || isPair<S, D, u16, u8> ? misalignment(images.source.row(y).origin, 16) : 0;
         const i64 lead = past % 2 != 0 ? width : std::min<i64>((16 - past) % 16 / 2, width);
         return {lead, lead + roundDown(width - lead, lead < 4 ? 4 : 8)};
     }
@@ -123,7 +123,7 @@ void q5_innerReduceBits_bayer_noise(const Images<S, D>& images, i64 y, Levels le
              i += patternSamples, x += patternSamples / stride) {
             const i64 count = std::min<i64>(patternSamples, span.end - i);
             fillThresholds(thresholds, count, x, y, stride, levels.step, tables);
-            quantiseRun(images.source[y] + i, images.destination[y] + i, count, thresholds, written, rule);
+            quantiseRun(images.source.row(y).origin + i, images.destination.row(y).origin + i, count, thresholds, written, rule);
         }
     };
     const Span body = bodyWithNoise(images, y);

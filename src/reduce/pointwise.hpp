@@ -57,9 +57,7 @@ Mask writtenBytes(ReduceBitsLayoutCode layout) {
 template <class D, class V, std::size_t N>
 U8x64 packCodes(const std::array<V, N>& codes) {
     using Unsigned = std::make_unsigned_t<D>;
-    constexpr ByteMap inOrder = laneMap<Unsigned>(
-        [](int i) { return packedPosition<Unsigned, V>(i / laneCount<V>, i % laneCount<V>); });
-    return flipIfSigned<D>(rearrange<inOrder>(packChannels<Unsigned>(codes)));
+    return flipIfSigned<D>(rearrange<partsInOrder<Unsigned, V>>(packChannels<Unsigned>(codes)));
 }
 
 // Writes the codes that `codesOf(source bytes, pattern entries)` gives for each vector's worth of samples.

@@ -12,18 +12,10 @@ namespace zmv::reduce {
 enum class ReduceBitsLayoutCode { c1 = 1, c3 = 3, ac4 = 4, c4 = 5 };
 using enum ReduceBitsLayoutCode;
 
-template <class T>
-struct Rows {
-    T* origin;
-    i64 step;
-
-    T* operator[](i64 y) const { return addBytes(origin, y * step); }
-};
-
 template <class S, class D>
 struct Images {
-    Rows<const S> source;
-    Rows<D> destination;
+    Plane<const S> source;
+    Plane<D> destination;
     Size size;
     ReduceBitsLayoutCode layout;
 
