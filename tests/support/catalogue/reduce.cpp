@@ -40,7 +40,9 @@ void add(std::vector<Reduction>& list, const std::string& name,
          ZmvStatus (*function)(const S*, int, D*, int, RoiSize, int, int, int, u8*), int stride,
          bool alphaSkipped = false) {
     const auto invoke = [function](Call& call, Dithering usual) {
-        const int ditherType = call.integer(usual.ditherType, -1, 5);
+        // The images' steps suit the usual method, so a wild type is that one or none that exists.
+        const int wildType = call.parameter(usual.ditherType);
+        const int ditherType = wildType >= DitherNone && wildType <= DitherBayer ? usual.ditherType : wildType;
         const int noise = call.integer(usual.noise, -2, 102);
         const int levels = call.integer(usual.levels, -1, (1 << (8 * sizeof(D))) + 2);
         return call.invoke(function, noise, ditherType, levels, scratchFor(call, noise, ditherType));
