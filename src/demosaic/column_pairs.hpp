@@ -25,11 +25,4 @@ PairLanes<Lane<V>> columnsOf(V samples) {
     return as<PairLanes<T>>(Parity == 0 ? pairs & T(~0) : pairs >> sampleBits<T>);
 }
 
-// Saturates to samples, and takes them from `even` and `odd` in turn.
-template <class T>
-Vector<T> joinColumns(PairLanes<T> even, PairLanes<T> odd) {
-    constexpr ByteMap map = laneMap<T>([](int x) { return packedPosition<T, PairLanes<T>>(x % 2, x / 2); });
-    return rearrange<map>(packSaturate<Vector<T>>(even, odd));
-}
-
 }  // namespace zmv

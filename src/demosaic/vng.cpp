@@ -60,7 +60,7 @@ ZMV_KERNEL void convertRow(Plane<const T> source, BgraView<T> destination, i64 w
             return vng::interpolate<kind, V>({window, column});
         });
         const auto [rowColour, green, otherColour] =
-            arrayOf<3>([&](int i) { return joinColumns<T>(columns[0][i], columns[1][i]); });
+            arrayOf<3>([&](int i) { return packInTurn<T>(columns[0][i], columns[1][i]); });
         Triple<Vector<T>> bgr{select(inRedRow, otherColour, rowColour), green,
                               select(inRedRow, rowColour, otherColour)};
         if (factors) bgr = arrayOf<3>([&](int i) { return scaled(bgr[i], (*factors)[i]); });

@@ -58,7 +58,8 @@ void q5_ownNo_C0(const Images<S, D>& images, int lastLevel) {
         if (hasShortCut(lastLevel)) {
             const auto offsets = uniformPattern<u16>(128);
             for (i64 y = 0; y < images.size.height; ++y) {
-                divideRunBy257(images.source.row(y).origin, images.destination.row(y).origin, samples, offsets, written);
+                divideRunBy257(images.source.row(y).origin, images.destination.row(y).origin, samples,
+                               offsets, written);
             }
             return;
         }

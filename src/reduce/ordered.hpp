@@ -53,7 +53,8 @@ void q5_ownReduceBits_bayer(const Images<S, D>& images, int lastLevel) {
         if (hasShortCut(lastLevel)) {
             const auto offsets = arrayOf<4>([&](int y) { return offsetsFor(thresholds[y]); });
             for (i64 y = 0; y < images.size.height; ++y) {
-                divideRunBy257(images.source.row(y).origin, images.destination.row(y).origin, samples, offsets[y % 4], written);
+                divideRunBy257(images.source.row(y).origin, images.destination.row(y).origin, samples,
+                               offsets[y % 4], written);
             }
             return;
         }
@@ -102,8 +103,9 @@ Span bodyWithNoise(const Images<S, D>& images, i64 y) {
     } else if constexpr (isRoundingPair<S, D>) {
         return {0, width};
     } else {
-        const int past =
-            isPair<S, D, i16, i16> || isPair<S, D, u16, u8> ? misalignment(images.source.row(y).origin, 16) : 0;
+        const int past = isPair<S, D, i16, i16> || isPair<S, D, u16, u8>
+                             ? misalignment(images.source.row(y).origin, 16)
+                             : 0;
         const i64 lead = past % 2 != 0 ? width : std::min<i64>((16 - past) % 16 / 2, width);
         return {lead, lead + roundDown(width - lead, lead < 4 ? 4 : 8)};
     }
@@ -123,7 +125,8 @@ void q5_innerReduceBits_bayer_noise(const Images<S, D>& images, i64 y, Levels le
              i += patternSamples, x += patternSamples / stride) {
             const i64 count = std::min<i64>(patternSamples, span.end - i);
             fillThresholds(thresholds, count, x, y, stride, levels.step, tables);
-            quantiseRun(images.source.row(y).origin + i, images.destination.row(y).origin + i, count, thresholds, written, rule);
+            quantiseRun(images.source.row(y).origin + i, images.destination.row(y).origin + i, count,
+                        thresholds, written, rule);
         }
     };
     const Span body = bodyWithNoise(images, y);

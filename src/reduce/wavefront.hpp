@@ -178,7 +178,8 @@ void forEachTile(const ChannelRows& rows, u8* errorRows, Visit visit) {
     for (int channel = 0; channel < images.channels();) {
         for (band.rows = 0; band.rows < bandRows && channel < images.channels(); ++band.rows) {
             band.source[band.rows] = images.source.row(y).origin + channel * rows.sourceSampleBytes;
-            band.destination[band.rows] = images.destination.row(y).origin + channel * rows.destinationSampleBytes;
+            band.destination[band.rows] =
+                images.destination.row(y).origin + channel * rows.destinationSampleBytes;
             band.y[band.rows] = y;
             if (++y == images.size.height) {
                 y = 0;

@@ -13,9 +13,8 @@ Status encodeThreePlanes420(Source source, u8* const pDst[3], const int dstStep[
     if (const Status failure = checkPlanesThenSize(source.origin, pDst, size, {2, 2}, dstStep)) {
         return failure;
     }
-    encodePairs<BodyForm, TailForm>(source,
-                                    Planar420<u8>{viewPlanes(pDst, dstStep, order)},
-                                    size, roundDown(size.width, BodyUnit));
+    encodePairs<BodyForm, TailForm>(source, Planar420<u8>{viewPlanes(pDst, dstStep, order)}, size,
+                                    roundDown(size.width, BodyUnit));
     return warnUnlessMultipleOf(size, {2, 2});
 }
 

@@ -61,7 +61,7 @@ Triple<PairLanes<T>> toYCbCr(const Triple<PairLanes<T>>& rgb) {
     // Green's partner is a 2, whose weight of 64 makes the rounding term.
     constexpr u32 two = (sizeof(T) == 1 ? 2 : 0x8002U) << sampleBits<T>;
     const auto greenAndTwo = as<Samples<T>>(as<UnsignedPairLanes<T>>(rgb[1]) | two);
-    const Samples<T> redAndBlue = joinColumns<T>(rgb[0], rgb[2]);
+    const Samples<T> redAndBlue = packInTurn<T>(rgb[0], rgb[2]);
     const auto component = [&](int red, int green, int blue) {
         return (weighPairs<T>(redAndBlue, red, blue) + weighPairs<T>(greenAndTwo, green, 64)) >> 8;
     };
@@ -101,7 +101,7 @@ ZMV_KERNEL void completeCandidates(Tile<T>& tile, int y) {
             const auto& odd = Site == 0 ? atGreen : atSite;
             const PerParity<Triple<PairLanes<T>>> converted{toYCbCr<T>(even), toYCbCr<T>(odd)};
             unrolled<3>([&](auto channel) {
-                rgb[candidate][channel][block] = joinColumns<T>(even[channel], odd[channel]);
+                rgb[candidate][channel][block] = packInTurn<T>(even[channel], odd[channel]);
                 yCbCr[candidate][0][channel][block] = converted[0][channel];
                 yCbCr[candidate][1][channel][block] = converted[1][channel];
             });

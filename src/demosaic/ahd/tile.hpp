@@ -22,7 +22,7 @@ inline constexpr int tileMargin = 3;
 inline constexpr int greenReach = 2;
 
 template <class T>
-inline constexpr int tileOutputColumns = blockColumns<T>* tileBlocks - 2 * tileMargin;
+inline constexpr int tileOutputColumns = (blockColumns<T> * tileBlocks) - 2 * tileMargin;
 
 // Bounded only because each row hands a bit to the next tile.
 inline constexpr int tileOutputRows = 512;

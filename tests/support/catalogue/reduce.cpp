@@ -42,7 +42,8 @@ void add(std::vector<Reduction>& list, const std::string& name,
     const auto invoke = [function](Call& call, Dithering usual) {
         // The images' steps suit the usual method, so a wild type is that one or none that exists.
         const int wildType = call.parameter(usual.ditherType);
-        const int ditherType = wildType >= DitherNone && wildType <= DitherBayer ? usual.ditherType : wildType;
+        const int ditherType =
+            wildType >= DitherNone && wildType <= DitherBayer ? usual.ditherType : wildType;
         const int noise = call.integer(usual.noise, -2, 102);
         const int levels = call.integer(usual.levels, -1, (1 << (8 * sizeof(D))) + 2);
         return call.invoke(function, noise, ditherType, levels, scratchFor(call, noise, ditherType));
