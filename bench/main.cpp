@@ -80,8 +80,9 @@ void measure(benchmark::State& state, const test::Operation& operation, const Op
     };
     std::vector<Contender> contenders{{"", ourTrial(call)}, {"", plainCopy(call)}};
     for (const Peer& peer : peers()) {
-        if (options.withPeers && peer.label == operation.label())
+        if (options.withPeers && peer.label == operation.label()) {
             contenders.push_back({peer.name, peer.prepare(call)});
+        }
     }
     while (state.KeepRunning()) {
         for (Contender& each : contenders) each.seconds = std::min(each.seconds, fastestOf(each.trial));
@@ -91,8 +92,9 @@ void measure(benchmark::State& state, const test::Operation& operation, const Op
     const double ours = contenders[0].seconds;
     state.counters[pixelRateCounter] = static_cast<double>(size.width) * size.height / ours;
     state.counters[copiesCounter] = ours / contenders[1].seconds;
-    for (std::size_t i = 2; i < contenders.size(); ++i)
+    for (std::size_t i = 2; i < contenders.size(); ++i) {
         state.counters[contenders[i].name] = contenders[i].seconds / ours;
+    }
 }
 
 bool parse(const std::string& argument, Options& options) {

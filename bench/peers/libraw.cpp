@@ -20,8 +20,9 @@ public:
         };
         const int opened = open_bayer(samples_.data(), samples_.size(), mosaic.samples(), mosaic.rows(), 0, 0,
                                       0, 0, 0, LIBRAW_OPENBAYER_RGGB, 0, 0, 0);
-        if (opened != LIBRAW_SUCCESS || unpack() != LIBRAW_SUCCESS)
+        if (opened != LIBRAW_SUCCESS || unpack() != LIBRAW_SUCCESS) {
             throw std::runtime_error("LibRaw refuses the mosaic");
+        }
     }
 
     double seconds() {
@@ -41,8 +42,9 @@ auto interpolating(int quality) {
     return [=](Call& call) -> Trial {
         // OpenMP reads this when it is loaded, so it is too late to set it here.
         const char* threads = std::getenv("OMP_NUM_THREADS");
-        if (threads == nullptr || std::string(threads) != "1")
+        if (threads == nullptr || std::string(threads) != "1") {
             throw std::runtime_error("set OMP_NUM_THREADS=1");
+        }
         return [interpolation = std::make_shared<Interpolation>(call.source[0], quality)] {
             return interpolation->seconds();
         };

@@ -109,8 +109,9 @@ constexpr TwoSteps twoSteps(const ByteMap& map, int size) {
         while (slot < end && steps.fetch.from[slot] != anyLane && steps.fetch.from[slot] != wanted)
             slot += size;
         if (slot == end) return {.possible = false};
-        for (int byte = 0; byte < size; ++byte)
+        for (int byte = 0; byte < size; ++byte) {
             steps.fetch.from[slot + byte] = static_cast<i16>(wanted + byte);
+        }
         steps.place.from[i] = static_cast<i16>(slot + map.from[i] % size);
     }
     return steps;

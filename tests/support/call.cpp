@@ -15,8 +15,9 @@ Placement accepted(const Operation& operation, Placement placement) {
 ZmvStatus statusFor(const Contract& contract, RoiSize size) {
     const bool narrow = size.width < contract.smallest.width;
     const bool low = size.height < contract.smallest.height;
-    if (narrow || low)
+    if (narrow || low) {
         return std::min(narrow ? contract.tooNarrow : NoError, low ? contract.tooLow : NoError);
+    }
     const bool onUnit = size.width % contract.unit.width == 0 && size.height % contract.unit.height == 0;
     return onUnit ? NoError : contract.offUnit;
 }

@@ -44,8 +44,9 @@ std::vector<RoiSize> sizesAroundBlocks(int height) {
 Reference eachPixel(const std::function<Pixel(const Pixel&)>& convert) {
     return [=](Call& call) {
         for (int y = 0; y < call.size.height; ++y) {
-            for (int x = 0; x < call.size.width; ++x)
+            for (int x = 0; x < call.size.width; ++x) {
                 call.result().setPixel(x, y, convert(call.source.pixel(x, y)));
+            }
         }
     };
 }

@@ -47,8 +47,9 @@ Pixel Image::pixel(i64 x, i64 y) const {
 }
 
 void Image::setPixel(i64 x, i64 y, const Pixel& channels) {
-    for (int c = 0; c < std::ssize(channels); ++c)
+    for (int c = 0; c < std::ssize(channels); ++c) {
         planes.at(c / stride_).put(x * stride_ + c % stride_, y, channels[c]);
+    }
 }
 
 void Image::randomise(u64 seed, Samples samples) {

@@ -16,7 +16,7 @@ inline constexpr f32 TailFillValue = 0.75F;
 
 // Its address tells the error hook which kernel is calling.
 template <class Formula>
-inline constexpr u32 _ZRX_THISFUNC_NAME = 0;
+inline constexpr u32 _ZRX_THISFUNC_NAME = 0;  // NOLINT(bugprone-reserved-identifier)
 
 // The error hook: told of each element that has a code, whose stored result it may replace. It does nothing.
 inline void own_zmvs_sError(Status /*code*/, int /*index*/, const f32* /*firstArguments*/,

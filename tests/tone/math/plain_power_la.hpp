@@ -52,8 +52,9 @@ inline std::optional<f32> plainPowerLa(f32 x, f32 b) {
     const f32 k = shifted - 12582912.0F;
     const f32 s = fma(-k, f(0x35BFBE8E), fma(-k, f(0x3F317200), productHigh)) + productLow;
     f32 y = f(0x3C07D9FE);
-    for (const u32 bits : {0x3D2B8392, 0x3E2AACAC, 0x3EFFFF34, 0x3F7FFFFE, 0x3F800000})
+    for (const u32 bits : {0x3D2B8392, 0x3E2AACAC, 0x3EFFFF34, 0x3F7FFFFE, 0x3F800000}) {
         y = fma(y, s, f(bits));
+    }
     return f(as<u32>(y) + (as<u32>(shifted) << 23));
 }
 
