@@ -73,9 +73,7 @@ concept HasWidePixels = (View::pixelBytes > 4);
 // Wide pixels come from beyond the caches, and the processor's own look-ahead falls short of them.
 template <int Width, class View>
 [[gnu::always_inline]] inline void fetchAhead(const View& row, i64 x) {
-    if constexpr (HasWidePixels<View>) {
-        prefetch<Width * View::pixelBytes>(row.origin, x * View::pixelBytes + 2048);
-    }
+    if constexpr (HasWidePixels<View>) prefetchPixels<Width>(row, x);
 }
 
 inline Block firstHalf(Block block) {

@@ -80,9 +80,8 @@ V pickChannel(const std::array<U8x64, N>& run) {
         // Two pixels are the three words (R0 G0) (B0 R1) (G1 B1), and whole words are cheap to move.
         constexpr ByteMap first = laneMap<u16>([](int pair) { return 3 * pair + Channel / 2; });
         constexpr ByteMap second = laneMap<u16>([](int pair) { return 3 * pair + (3 + Channel) / 2; });
-        const auto loaded = arrayOf<3>([&](int i) { return inRegister(run[i]); });
-        const U8x64 even = rearrange<first>(loaded);
-        const U8x64 odd = rearrange<second>(loaded);
+        const U8x64 even = rearrange<first>(run);
+        const U8x64 odd = rearrange<second>(run);
         return as<V>(Channel == 1 ? swapAdjacentBytes(alternateBytes(odd, even)) : alternateBytes(even, odd));
     } else if constexpr (laneCount<V> == 64 && Stride == 4) {
         // Each quarter first sorts its four pixels by channel; then each half of the run gathers two

@@ -52,8 +52,9 @@ std::array<V, Count> readPixels(Interleaved<T, Stride, Count, Order> row, Block 
     const auto run = loadRun<laneCount<V> * View::pixelBytes>(row.origin + block.x * Stride,
                                                               block.count * View::pixelBytes,
                                                               block.last ? View::usedBytes : allLanes);
+    const auto loaded = arrayOf<std::tuple_size_v<decltype(run)>>([&](int i) { return inRegister(run[i]); });
     return arrayOf<Count>([&](auto channel) {
-        return pickChannel<V, std::remove_const_t<T>, Stride, View::position(channel)>(run);
+        return pickChannel<V, std::remove_const_t<T>, Stride, View::position(channel)>(loaded);
     });
 }
 

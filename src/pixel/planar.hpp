@@ -31,7 +31,7 @@ V readPixels(Plane<T> row, Block block) {
     static_assert(Holds<V, Sample>);
     const auto samples = loadFirst<Vector<Sample>, laneCount<V>>(row.origin + block.x, block.count);
     if constexpr (sizeof(Lane<V>) == sizeof(T)) {
-        return as<V>(samples);
+        return inRegister(as<V>(samples));
     } else {
         return widen<V>(samples);
     }

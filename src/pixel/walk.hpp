@@ -15,6 +15,30 @@ void forEachBlock(Span span, Visit&& visit) {
     if (x < span.end) visit(Block{x, static_cast<int>(static_cast<u64>(span.end - x - 1) % Width) + 1});
 }
 
+// Asks the caches for a later block of `Width` pixels than the one at column x. Processors are slow to look
+// ahead of accesses that straddle cache lines, as all do in a misaligned row.
+template <int Width, class T>
+[[gnu::always_inline]] inline void prefetchPixels(Plane<T> row, i64 x) {
+    constexpr int distance = 32 * vectorBytes;
+    prefetch<Width * bytesOf<T>>(row.origin + x, distance);
+}
+
+template <int Width, class T, int Count>
+[[gnu::always_inline]] inline void prefetchPixels(const Planes<T, Count>& row, i64 x) {
+#pragma GCC unroll 4
+    for (const Plane<T>& plane : row.plane) prefetchPixels<Width>(plane, x);
+}
+
+template <int Width, class T, int Stride, int Count, ChannelOrder Order>
+[[gnu::always_inline]] inline void prefetchPixels(Interleaved<T, Stride, Count, Order> row, i64 x) {
+    prefetchPixels<Width * Stride>(viewC1(row.origin, row.step), x * Stride);
+}
+
+template <int Width, class T, ChannelOrder Order>
+[[gnu::always_inline]] inline void prefetchPixels(ConstantAlpha<T, Order> row, i64 x) {
+    prefetchPixels<Width>(row.pixels, x);
+}
+
 // Reads a span of one row into lanes of V, and writes what `convert` makes of them. Works in place.
 template <class V, class Source, class Destination, class Convert>
 void convertSpan(Source source, Destination destination, Span span, const Convert& convert) {
@@ -22,12 +46,18 @@ void convertSpan(Source source, Destination destination, Span span, const Conver
         span, [&](Block block) { writePixels(destination, block, convert(readPixels<V>(source, block))); });
 }
 
-// The same for a whole region. `convert` should capture by value: whatever it reaches through a reference is
-// loaded again after each store.
+// The same for a whole region, fetching ahead. `convert` should capture by value: whatever it reaches through
+// a reference is loaded again after each store.
 template <class V, class Source, class Destination, class Convert>
 ZMV_KERNEL void convertPixels(Source source, Destination destination, Size size, Convert convert) {
     for (i64 y = 0; y < size.height; ++y) {
-        convertSpan<V>(source.row(y), destination.row(y), {0, size.width}, convert);
+        const Source from = source.row(y);
+        const Destination to = destination.row(y);
+        forEachBlock<laneCount<V>>({0, size.width}, [&](Block block) {
+            prefetchPixels<laneCount<V>>(from, block.x);
+            prefetchPixels<laneCount<V>>(to, block.x);
+            writePixels(to, block, convert(readPixels<V>(from, block)));
+        });
     }
 }
 

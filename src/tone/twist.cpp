@@ -84,35 +84,6 @@ void twistBlock(const u8* from, u8* to, int count, const IntegerTwist<u8>& twist
     storeRun<3 * vectorBytes>(to, closedUp, 3 * count);
 }
 
-// Images of floats outgrow the caches, and processors are slow to fetch ahead of accesses that straddle
-// lines.
-constexpr int prefetchDistance = 48 * vectorBytes;
-
-// A block of floats. Each vector is used three times, but loaded only once.
-template <int Stride, int Count>
-void twistBlock(Interleaved<const f32, Stride, Count> from, Interleaved<f32, Stride, Count> to, Block block,
-                const FloatTwist& twist) {
-    using View = decltype(from);
-    constexpr int bytes = 16 * View::pixelBytes;
-    prefetch<bytes>(from.origin + block.x * Stride, prefetchDistance);
-    prefetch<bytes>(to.origin + block.x * Stride, prefetchDistance);
-    const auto run = loadRun<bytes>(from.origin + block.x * Stride, block.count * View::pixelBytes,
-                                    block.last ? View::usedBytes : allLanes);
-    const auto loaded = arrayOf<Stride>([&](int i) { return inRegister(run[i]); });
-    writePixels(to, block,
-                twist(arrayOf<3>([&](auto i) { return pickChannel<F32x16, f32, Stride, i>(loaded); })));
-}
-
-void twistBlock(const Planes<const f32, 3>& from, const Planes<f32, 3>& to, Block block,
-                const FloatTwist& twist) {
-    const auto pixels = arrayOf<3>([&](int i) {
-        prefetch<vectorBytes>(from.plane[i].origin + block.x, prefetchDistance);
-        prefetch<vectorBytes>(to.plane[i].origin + block.x, prefetchDistance);
-        return inRegister(readPixels<F32x16>(from.plane[i], block));
-    });
-    writePixels(to, block, twist(pixels));
-}
-
 // Not inlined, so that no arithmetic moves out from under a rounding guard.
 template <class Twist, class Source, class Destination>
 [[gnu::noinline]] ZMV_KERNEL void q5_owniTwist(Source source, Destination destination, Size size,
@@ -126,7 +97,7 @@ template <class Twist, class Source, class Destination>
                 twistBlock(from.origin + 3 * block.x, to.origin + 3 * block.x, block.count, convert);
             });
         } else if constexpr (OneOf<Twist, FloatTwist>) {
-            forEachBlock<16>({0, size.width}, [&](Block block) { twistBlock(from, to, block, convert); });
+            convertPixels<F32x16>(from, to, {size.width, 1}, convert);
         } else {
             convertSpan<I32x16>(from, to, {0, size.width}, convert);
         }
