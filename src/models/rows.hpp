@@ -63,10 +63,6 @@ struct SampleOf<Interleaved<T, Stride, Count, Order>> : std::remove_const<T> {};
 template <class T, int Count>
 struct SampleOf<Planes<T, Count>> : std::remove_const<T> {};
 
-// Whether a row may end before its last pixel does, so that even a whole last block needs masks.
-template <class View>
-concept EndsEarly = (View::usedBytes != allLanes);
-
 template <class View>
 concept HasWidePixels = (View::pixelBytes > 4);
 
@@ -113,32 +109,22 @@ void writeChannels(const View& row, Block block, const std::array<V, N>& channel
 
 }  // namespace detail
 
-// Writes `Convert(pixels, parameters...)` for each block of the region. Works in place.
-//
-// This cuts a row as forEachBlock does, but reads a block ahead: the next pixels are then loaded and sorted
-// while the processor waits on the long arithmetic of these.
+// Writes `Convert(pixels, parameters...)` for each block of the region, reading the next block while the
+// processor waits on the long arithmetic of this one. Works in place.
 template <auto Convert, class Source, class Destination, class... Parameter>
 ZMV_KERNEL void convertRows(Source source, Destination destination, Size size, Parameter... parameters) {
     constexpr int width = OneOf<typename detail::SampleOf<Source>::type, f64> ? 8 : 32;
-    const i64 body = roundDown(size.width - (detail::EndsEarly<Source> ? 1 : 0), width);
-    const Block last{body, static_cast<int>(std::min<u64>(size.width - body, width))};
     for (i64 y = 0; y < size.height; ++y) {
         const Source from = source.row(y);
         const Destination to = destination.row(y);
-        if (body > 0) {
-            auto next = detail::readChannels(from, {0, width, false});
-            for (i64 x = 0; x < body; x += width) {
-                detail::fetchAhead<width>(from, x);
-                detail::fetchAhead<width>(to, x);
-                const auto pixels = next;
-                // The last whole block has none to read after it, and reads itself again.
-                next = detail::readChannels(from, {std::min(x + width, body - width), width, false});
-                detail::writeChannels(to, {x, width, false}, Convert(pixels, parameters...));
-            }
-        }
-        if (last.count > 0) {
-            detail::writeChannels(to, last, Convert(detail::readChannels(from, last), parameters...));
-        }
+        const auto read = [&](Block block) {
+            detail::fetchAhead<width>(from, block.x);
+            detail::fetchAhead<width>(to, block.x);
+            return detail::readChannels(from, block);
+        };
+        forEachBlockAhead<width>({0, size.width}, read, [&](Block block, const auto& pixels) {
+            detail::writeChannels(to, block, Convert(pixels, parameters...));
+        });
     }
 }
 

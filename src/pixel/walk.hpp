@@ -15,6 +15,23 @@ void forEachBlock(Span span, Visit&& visit) {
     if (x < span.end) visit(Block{x, static_cast<int>(static_cast<u64>(span.end - x - 1) % Width) + 1});
 }
 
+// Calls `finish(block, start(block))` for the blocks that forEachBlock would visit in a span that is not
+// empty, but starts each block before it finishes the one before. Where a block's arithmetic is one long
+// chain of dependent instructions, the loads and shuffles of the next then keep the processor's pipes full.
+template <int Width, class Start, class Finish>
+void forEachBlockAhead(Span span, Start&& start, Finish&& finish) {
+    const i64 before = span.end - span.begin - 1;
+    const Block last{span.begin + roundDown(before, Width), static_cast<int>(before & (Width - 1)) + 1};
+    const auto startAt = [&](i64 x) { return x < last.x ? start(Block{x, Width, false}) : start(last); };
+    auto current = startAt(span.begin);
+    for (i64 x = span.begin; x < last.x; x += Width) {
+        const auto next = startAt(x + Width);
+        finish(Block{x, Width, false}, current);
+        current = next;
+    }
+    finish(last, current);
+}
+
 // Asks the caches for a later block of `Width` pixels than the one at column x. Processors are slow to look
 // ahead of accesses that straddle cache lines, as all do in a misaligned row.
 template <int Width, class T>

@@ -123,7 +123,7 @@ ZMV_KERNEL void filterColumns(Source source, Packed422<u8, CbYCrY> destination, 
         const auto to = destination.row(y);
         auto form = startRow(from);
         const auto read = [&](Block block) { return readPixels<U8x64>(from, block); };
-        pipeline(columns, read, [&](Block block, const Triple<U8x64>& rgb) {
+        forEachBlockAhead<blockWidth>(columns, read, [&](Block block, const Triple<U8x64>& rgb) {
             const auto [cb, cr] = form.chroma(pixelsOf<Even>(rgb), pixelsOf<Odd>(rgb));
             writePairs(to, block, form.luma(pixelsOf<Even>(rgb)), form.luma(pixelsOf<Odd>(rgb)), cb, cr);
         });

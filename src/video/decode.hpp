@@ -112,7 +112,7 @@ ZMV_KERNEL void decodeColumns(Source source, Destination destination, Columns co
         const Source from = source.row(y);
         const Destination to = destination.row(y);
         const auto read = [&](Block block) { return readCoded(from, block); };
-        pipeline(columns, read, [&](Block block, const auto& coded) {
+        forEachBlockAhead<blockWidth>(columns, read, [&](Block block, const auto& coded) {
             unrolled<rows>([&](int row) {
                 const auto even = coded.template rgb<Form, Even>(row);
                 const auto odd = coded.template rgb<Form, Odd>(row);

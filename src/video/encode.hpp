@@ -86,7 +86,7 @@ ZMV_KERNEL void encodeColumns(Source source, Destination destination, Columns co
                 return std::array{top, readPixels<U8x64>(from.row(1), block)};
             }
         };
-        pipeline(columns, read, [&](Block block, const auto& rgb) {
+        forEachBlockAhead<blockWidth>(columns, read, [&](Block block, const auto& rgb) {
             if constexpr (rows == 1) encodeBlock<Form>(to, block, rgb);
             if constexpr (rows == 2) encodeBlock<Form>(to, block, rgb[0], rgb[1]);
         });

@@ -64,25 +64,11 @@ inline constexpr int rowsAtOnce<TwoPlanes420<T, CbAt>> = 2;
 // Span, or a Tail of fewer than 32, whose kernel needs no loop along the row.
 struct Tail : Span {};
 
-// Calls `finish(block, start(block))` for each block of columns that are not empty. A block is one long chain
-// of dependent instructions, so the next is started before this one is finished: that keeps the pipes full.
-template <class Start, class Finish>
-void pipeline(Span columns, Start&& start, Finish&& finish) {
-    const i64 before = columns.end - columns.begin - 1;
-    const Block last{columns.begin + roundDown(before, blockWidth),
-                     static_cast<int>(before & (blockWidth - 1)) + 1};
-    const auto startAt = [&](i64 x) { return x < last.x ? start(Block{x, blockWidth, false}) : start(last); };
-    auto current = startAt(columns.begin);
-    for (i64 x = columns.begin; x < last.x; x += blockWidth) {
-        const auto next = startAt(x + blockWidth);
-        finish(Block{x, blockWidth, false}, current);
-        current = next;
-    }
-    finish(last, current);
-}
+using zmv::forEachBlockAhead;
 
-template <class Start, class Finish>
-void pipeline(Tail columns, Start&& start, Finish&& finish) {
+// A tail is a single block, and nothing can be started ahead of it.
+template <int Width, class Start, class Finish>
+void forEachBlockAhead(Tail columns, Start&& start, Finish&& finish) {
     const Block block{columns.begin, static_cast<int>((columns.end - columns.begin) & 31)};
     finish(block, start(block));
 }
