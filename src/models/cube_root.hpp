@@ -22,7 +22,7 @@ struct RootStart {
 };
 
 // Permutes of words serve 32 lanes at once, much faster than gathers, and no index can leave the table.
-inline F32x32 lookUp(const SplitFloats& table, U16x32 index) {
+inline F32x32 lookUp(const SplitFloats<seedCount>& table, U16x32 index) {
     const Mask early = less(index, splat<U16x32>(64));
     const Mask late = less(splat<U16x32>(63), index);
     const auto words = [&](const u16* entries) {

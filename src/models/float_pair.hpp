@@ -44,6 +44,9 @@ struct F32x32 {
     friend F32x32 reciprocalEstimate(F32x32 a) {
         return {reciprocalEstimate(a.low), reciprocalEstimate(a.high)};
     }
+    friend F32x32 refinedReciprocal(F32x32 a) {
+        return {refinedReciprocal(a.low), refinedReciprocal(a.high)};
+    }
 
     friend MaskPair less(F32x32 a, F32x32 b) { return {less(a.low, b.low), less(a.high, b.high)}; }
     friend MaskPair equal(F32x32 a, F32x32 b) { return {equal(a.low, b.low), equal(a.high, b.high)}; }
@@ -59,12 +62,6 @@ struct F32x32 {
     friend I32x32 roundToInt(F32x32 a) { return {roundToInt(a.low), roundToInt(a.high)}; }
     friend I32x32 truncateToInt(F32x32 a) { return {truncateToInt(a.low), truncateToInt(a.high)}; }
 };
-
-// The processor's estimate of 1 / value after one Newton-Raphson step.
-inline F32x32 refinedReciprocal(F32x32 value) {
-    const F32x32 estimate = reciprocalEstimate(value);
-    return fma(-estimate, fma(value, estimate, -1), estimate);
-}
 
 // Lanes made of two words each. Their order is one that `narrow` undoes.
 inline I32x32 joinWords(U16x32 lower, U16x32 upper = U16x32{}) {

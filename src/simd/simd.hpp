@@ -1,6 +1,7 @@
 // The vector layer: the types, the primitives of this build's backend, and what is made of them.
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstring>
 
@@ -99,6 +100,27 @@ V fma(V a, Lane<V> factor, V addend) {
 template <FloatVector V>
 V fma(V a, Lane<V> factor, Lane<V> addend) {
     return fma(a, splat<V>(factor), splat<V>(addend));
+}
+
+// `Count` floats as their lower and their upper 16 bits, so that a permute of words looks up either half of
+// 32 entries at once.
+template <int Count>
+struct alignas(vectorBytes) SplitFloats {
+    static_assert(Count % 32 == 0);
+    u16 lower[Count];
+    u16 upper[Count];
+
+    constexpr void set(int entry, f32 value) {
+        lower[entry] = static_cast<u16>(std::bit_cast<u32>(value));
+        upper[entry] = static_cast<u16>(std::bit_cast<u32>(value) >> 16);
+    }
+};
+
+// The processor's estimate of 1 / value after one Newton step.
+template <FloatVector V>
+V refinedReciprocal(V value) {
+    const V estimate = reciprocalEstimate(value);
+    return fma(-estimate, fma(value, estimate, splat<V>(-1)), estimate);
 }
 
 // By Horner's rule with fused steps, from the coefficient of the highest power down.

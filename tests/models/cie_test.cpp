@@ -11,7 +11,7 @@ using std::fma;
 
 constexpr f32 threshold = 0.00885600038F;
 
-f32 entry(const models::SplitFloats& table, int i) {
+f32 entry(const SplitFloats<models::seedCount>& table, int i) {
     return as<f32>(u32{table.upper[i]} << 16 | table.lower[i]);
 }
 

@@ -2,30 +2,19 @@
 // It expects a MathEnvironment. It is not correctly rounded, and every step that rounds shows in the results.
 #pragma once
 
+#include "pixel/precise.hpp"
 #include "tone/math/environment.hpp"
 #include "tone/math/power_formula.hpp"
-#include "tone/math/precise.hpp"
 
 namespace zmv {
 
 namespace power_la {
 
-// 64 floats as their upper and their lower 16 bits, so that one permute of words looks up either half.
-struct WordTable {
-    alignas(vectorBytes) std::array<u16, 64> upper;
-    alignas(vectorBytes) std::array<u16, 64> lower;
-
-    constexpr void set(int entry, f32 value) {
-        upper[entry] = static_cast<u16>(std::bit_cast<u32>(value) >> 16);
-        lower[entry] = static_cast<u16>(std::bit_cast<u32>(value));
-    }
-};
-
 // Entry 63 - i serves the mantissas near 1 + i/64. Those near 2 are halved, and served as 1.
 struct LogarithmTable {
-    WordTable reciprocal;   // of 8 bits, so its lower words are zero
-    WordTable highLessOne;  // -ln(reciprocal) cut to 14 binary places, less 1
-    WordTable low;          // what the cut took away
+    SplitFloats<64> reciprocal;   // of 8 bits, so its lower words are zero
+    SplitFloats<64> highLessOne;  // -ln(reciprocal) cut to 14 binary places, less 1
+    SplitFloats<64> low;          // what the cut took away
 };
 
 consteval LogarithmTable makeLogarithmTable() {
@@ -69,14 +58,14 @@ struct Reduced {
 // exponent at once; that is why the table runs backwards.
 inline Reduced reduce(F32x16 x) {
     constexpr Mask upperWords = 0xAAAAAAAA;
-    const auto lookUp = [](Mask words, const std::array<u16, 64>& table, U16x32 index) {
-        return permuteWhere(words, load<U16x32>(&table[0]), load<U16x32>(&table[32]), index);
+    const auto lookUp = [](Mask words, const u16* table, U16x32 index) {
+        return permuteWhere(words, load<U16x32>(table), load<U16x32>(table + 32), index);
     };
     const U32x16 mirrored = 0x7F7EFFFF - as<U32x16>(x);
     const U16x32 inUpperWord = mulHigh(as<U16x32>(mirrored), as<U16x32>(splat<U32x16>(0x80000000)));
     const auto inBothWords =
         as<U16x32>(shuffleBytes(as<U8x64>(inUpperWord), tabulate<U8x64>([](int i) { return i % 16 | 2; })));
-    const auto entryOf = [&](const WordTable& table) {
+    const auto entryOf = [&](const SplitFloats<64>& table) {
         return as<F32x16>(lookUp(upperWords >> 1, table.lower, lookUp(upperWords, table.upper, inBothWords)));
     };
     const F32x16 shift = exponentOf(as<F32x16>(mirrored));

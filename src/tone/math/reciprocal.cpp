@@ -12,20 +12,18 @@ Status vsinv_cout_rare(const f32* x, f32* result) {
 
 constexpr int zeroOrInfinite = float_class::zero | float_class::infinite;
 
-MathLanes refinedReciprocal(F32x16 x) {
-    const F32x16 estimate = reciprocalEstimate(x);
-    const F32x16 error = fma(-x, estimate, splat<F32x16>(1));
-    return {fma(error, estimate, estimate), isOfClass<zeroOrInfinite>(estimate)};
+MathLanes refined(F32x16 x) {
+    return {refinedReciprocal(x), isOfClass<zeroOrInfinite>(reciprocalEstimate(x))};
 }
 
-MathLanes estimatedReciprocal(F32x16 x) {
+MathLanes estimated(F32x16 x) {
     return {reciprocalEstimate(x), isOfClass<zeroOrInfinite>(x)};
 }
 
 }  // namespace
 
 Status own_zmvs_sInv_X8LAynn(const f32* pSrc, f32* pDst, int len) {
-    return applyFormula<WithHandler<refinedReciprocal, vsinv_cout_rare>>(pSrc, pDst, len);
+    return applyFormula<WithHandler<refined, vsinv_cout_rare>>(pSrc, pDst, len);
 }
 
 Status own_zmvs_sInv_X8HAynn(const f32* pSrc, f32* pDst, int len) {
@@ -33,7 +31,7 @@ Status own_zmvs_sInv_X8HAynn(const f32* pSrc, f32* pDst, int len) {
 }
 
 Status own_zmvs_sInv_X8EPnnn(const f32* pSrc, f32* pDst, int len) {
-    return applyFormula<WithHandler<estimatedReciprocal, vsinv_cout_rare>>(pSrc, pDst, len);
+    return applyFormula<WithHandler<estimated, vsinv_cout_rare>>(pSrc, pDst, len);
 }
 
 }  // namespace zmv
