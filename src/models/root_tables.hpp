@@ -1,22 +1,14 @@
 // The seeds of the cube roots, computed while building.
 #pragma once
 
-#include <bit>
-
-#include "simd/vector.hpp"
+#include "pixel/precise.hpp"
+#include "simd/simd.hpp"
 
 namespace zmv::models {
 
 namespace seeds {
 
-// By Newton's method, for x from 1/128 to 8.
-constexpr long double cubeRoot(long double x) {
-    long double root = 1;
-    for (int i = 0; i < 12; ++i) root -= (root - x / (root * root)) / 3;
-    return root;
-}
-
-constexpr f32 roundedToUnits(long double value, f64 perOne) {
+constexpr f32 roundedToUnits(precise::Real value, f64 perOne) {
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is positive, and lround is not constexpr.
     return static_cast<f32>(static_cast<f64>(static_cast<i64>(value * perOne + 0.5)) / perOne);
 }
@@ -30,20 +22,9 @@ inline constexpr int seedCount = 128;
 // Just below 128, so that 1 falls to the last entry.
 inline constexpr f32 seedIndexScale = 128 - 1.0F / 512;
 
-// Floats with their lower and upper words apart.
-struct alignas(vectorBytes) SplitFloats {
-    u16 lower[seedCount];
-    u16 upper[seedCount];
-
-    constexpr void set(int i, f32 value) {
-        lower[i] = static_cast<u16>(std::bit_cast<u32>(value));
-        upper[i] = static_cast<u16>(std::bit_cast<u32>(value) >> 16);
-    }
-};
-
 struct SeedTable {
-    SplitFloats seed;
-    SplitFloats inverseCube;
+    SplitFloats<seedCount> seed;
+    SplitFloats<seedCount> inverseCube;
 };
 
 // Seeds have six decimals and lie just above their interval; the inverses of their cubes have seven digits.
@@ -51,7 +32,7 @@ inline constexpr SeedTable POW_LUV = [] {
     SeedTable table{};
     for (int i = 0; i < seedCount; ++i) {
         const f64 cube = (i + 1) / f64{seedIndexScale} + 0.0001;
-        table.seed.set(i, seeds::roundedToUnits(seeds::cubeRoot(cube), 1e6));
+        table.seed.set(i, seeds::roundedToUnits(precise::cubeRoot(cube), 1e6));
         table.inverseCube.set(i,
                               seeds::roundedToUnits(1 / cube, cube < 0.01 ? 1e4 : (cube < 0.1 ? 1e5 : 1e6)));
     }
@@ -97,7 +78,7 @@ constexpr __int128 residual(u64 root) {
 
 // In units of 2^-52, rounded down.
 constexpr u64 rootOf(int entry) {
-    u64 root = static_cast<u64>(cubeRoot(argument(entry)) * 0x1p52) + 1;
+    u64 root = static_cast<u64>(precise::cubeRoot(argument(entry)) * 0x1p52) + 1;
     while (residual(root) < 0) --root;
     return root;
 }

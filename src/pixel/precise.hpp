@@ -25,6 +25,13 @@ consteval Real exp(Real x) {
     return sum;
 }
 
+// By Newton's method from 1, for x from 1/128 to 8.
+constexpr Real cubeRoot(Real x) {
+    Real root = 1;
+    for (int i = 0; i < 16; ++i) root -= (root - x / (root * root)) / 3;
+    return root;
+}
+
 // base^(numerator / denominator)
 consteval Real power(Real base, int numerator, int denominator) {
     return exp(ln(base) * numerator / denominator);

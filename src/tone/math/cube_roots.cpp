@@ -1,8 +1,8 @@
 // x^(1/3), x^(-1/3) and x^(2/3): the exponent is cut into thirds, and the mantissa's power is a table entry
 // with a linear correction.
+#include "pixel/precise.hpp"
 #include "tone/math/driver.hpp"
 #include "tone/math/kernels.hpp"
-#include "tone/math/precise.hpp"
 #include "tone/math/scalar_cube_roots.hpp"
 
 namespace zmv {

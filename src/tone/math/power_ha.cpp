@@ -1,6 +1,6 @@
 #include "tone/math/power_ha.hpp"
 
-#include "tone/math/precise.hpp"
+#include "pixel/precise.hpp"
 
 namespace zmv {
 namespace {

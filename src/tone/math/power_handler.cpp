@@ -2,8 +2,8 @@
 #include <cmath>
 #include <limits>
 
+#include "pixel/precise.hpp"
 #include "tone/math/power_formula.hpp"
-#include "tone/math/precise.hpp"
 
 namespace zmv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tone/math/precise.hpp"
+#include "pixel/precise.hpp"
 #include "tone/math/special_lanes.hpp"
 
 namespace zmv {
