@@ -1,4 +1,4 @@
-// Views of YCbCr images whose chroma is subsampled, and the walk that both directions share.
+// Views of YCbCr images whose chroma is subsampled, and the columns that each form of a conversion takes.
 #pragma once
 
 #include "pixel/packed422.hpp"
