@@ -17,10 +17,6 @@ inline int measuredChannel(CfaGrid grid, i64 x, i64 y) {
     return static_cast<int>(std::string_view("RGB").find(cells[grid][2 * (y & 1) + (x & 1)]));
 }
 
-inline RoiSize sizeOf(const GuardedPlane& mosaic) {
-    return {static_cast<int>(mosaic.samples()), static_cast<int>(mosaic.rows())};
-}
-
 inline RoiRect wholeOf(const GuardedPlane& mosaic) {
     return {0, 0, sizeOf(mosaic).width, sizeOf(mosaic).height};
 }

@@ -61,6 +61,11 @@ Layout packed422();
 Layout threePlanes(RoiSize unit);
 Layout twoPlanes(RoiSize unit);
 
+// The size of a plane of one channel.
+inline RoiSize sizeOf(const GuardedPlane& plane) {
+    return {static_cast<int>(plane.samples()), static_cast<int>(plane.rows())};
+}
+
 // In place of a destination: the operation changes its source.
 inline const Layout inPlace{};
 
