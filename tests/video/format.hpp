@@ -74,6 +74,18 @@ int whole(int width) {
     return width / Unit * Unit;
 }
 
+// The forms that convert a row: one for its first `bodyWidth` pixels, one for the rest, and one for an odd
+// last pixel. Without that one, the forward forms leave such a pixel as it was, and the inverse ones take the
+// tail's.
+template <class Form>
+struct Split {
+    std::vector<const char*> labels;
+    Form body;
+    BodyWidth bodyWidth = whole<1>;
+    Form tail{};
+    Form oddPixel{};
+};
+
 // Whether a whole 4:2:2 image is taken as a single row.
 inline bool isMerged(const Call& call) {
     return call.operation.contract.contiguous && contains(call.operation.name, "422") &&

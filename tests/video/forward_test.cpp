@@ -9,14 +9,6 @@ namespace {
 
 using namespace plain;
 
-struct Split {
-    std::vector<const char*> labels;
-    PlainForm body;
-    BodyWidth bodyWidth = whole<1>;
-    PlainForm tail{};
-    PlainForm oddPixel{};  // without one, pixels outside whole groups stay as they were
-};
-
 void put(const Format& format, Call& call, int component, int x, int y, int value) {
     if (u8* const sample = format.coded(call, component, x, y)) {
         *sample = static_cast<u8>(std::clamp(value, 0, 255));
@@ -37,7 +29,7 @@ void encodeGroup(const Format& format, Call& call, const PlainForm& form, int x,
     if (call.destination.planes.size() == 4) call.destination[3].row(y)[x] = format.rgb(call, 3, x, y);
 }
 
-void encode(Call& call, const Split& split) {
+void encode(Call& call, const Split<PlainForm>& split) {
     const Format format(call.operation.label());
     const auto [width, height] = call.size;
     for (int y = 0; y + format.unit.height <= height; y += format.unit.height) {
@@ -51,8 +43,8 @@ void encode(Call& call, const Split& split) {
     }
 }
 
-void expectSplits(const std::vector<Split>& splits) {
-    for (const Split& split : splits) {
+void expectSplits(const std::vector<Split<PlainForm>>& splits) {
+    for (const Split<PlainForm>& split : splits) {
         for (const char* label : split.labels) {
             expectMatchesOnAnyColour(label, [&](Call& call) { encode(call, split); });
         }

@@ -60,14 +60,6 @@ const Form v13t = negating({9536, 13074, 3203, 6660, 16523}, 16, 9, 4);
 const Form qa = exact({76282, 104593, 25689, 53279, 132184}, 16, half);
 const Form qb = exact(bt601Q16, 16, half);
 
-struct Split {
-    std::vector<const char*> labels;
-    Form body;
-    BodyWidth bodyWidth = whole<1>;
-    Form tail{};
-    Form oddPixel{};  // where it is not the tail's
-};
-
 // Cb (1) or Cr (2) for a pixel, or -1 if the pixel is not converted.
 int chromaFor(const Format& format, Call& call, int component, int x, int y) {
     const u8* const own = format.coded(call, component, x, y);
@@ -83,7 +75,7 @@ int chromaFor(const Format& format, Call& call, int component, int x, int y) {
     return -1;
 }
 
-void decode(Call& call, const Split& split) {
+void decode(Call& call, const Split<Form>& split) {
     const Format format(call.operation.label());
     const auto [width, height] = call.size;
     const bool writesAlpha = call.operation.destination.stride == 4 && !call.operation.destination.skipsAlpha;
@@ -103,8 +95,8 @@ void decode(Call& call, const Split& split) {
     }
 }
 
-void expectSplits(const std::vector<Split>& splits, const std::vector<RoiSize>& sizes = videoSizes()) {
-    for (const Split& split : splits) {
+void expectSplits(const std::vector<Split<Form>>& splits, const std::vector<RoiSize>& sizes = videoSizes()) {
+    for (const Split<Form>& split : splits) {
         for (const char* label : split.labels) {
             expectMatchesOnAnyColour(label, [&](Call& call) { decode(call, split); }, {.sizes = sizes});
         }
