@@ -286,7 +286,7 @@ TEST(Luv, SaturatesBesideThePoleOfTheWayBack) {
         expectColours({stem}, {{exact(codes), rgb}});
     };
     expectReference("LUVToRGB_8u", {44, 200, 34}, 255);
-    for (f32 v = 0; v < 12; ++v) expectReference("LUVToRGB_16", {15066, 65535, v}, 65535);
+    for (int v = 0; v < 12; ++v) expectReference("LUVToRGB_16", {15066, 65535, static_cast<f32>(v)}, 65535);
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ TEST(ReduceBits, GivesTheWorkedNumbers) {
         }
         ASSERT_EQ(call.run(), NoError);
         std::vector<double> actual;
+        actual.reserve(samples * one.rows);
         for (int i = 0; i < samples * one.rows; ++i) {
             actual.push_back(call.destination[0].get(i % samples, i / samples));
         }
@@ -143,7 +144,8 @@ TEST(ReduceBits, ShortCutsAreExact) {
     // The eight floats around each level, and around each tie between two.
     const auto edges = [](Call& call) {
         for (int i = 0; i < call.size.width; ++i) {
-            const u32 edge = as<u32>(static_cast<f32>(i / 32 + 1) / 510);
+            const int level = i / 32 + 1;
+            const u32 edge = as<u32>(static_cast<f32>(level) / 510);
             for (int y = 0; y < call.size.height; ++y) {
                 call.source[0].put(i, y, as<f32>(edge + i / 4 % 8 - 3));
             }

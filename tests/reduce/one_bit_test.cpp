@@ -28,9 +28,11 @@ TEST(ReduceToOneBit, MatchesThePlainReduction) {
     std::vector<RoiSize> sizes = sizesAroundBlocks(2);
     sizes.insert(sizes.end(), {{1, 40}, {61, 16}, {131, 35}});
     for (const int type : {DitherNone, DitherStucki}) {
-        for (const auto& [offset, threshold] : {std::pair<int, u8>{0, 127}, {1, 0}, {7, 255}, {11, 200}}) {
+        for (const auto& setting : {std::pair<int, u8>{0, 127}, {1, 0}, {7, 255}, {11, 200}}) {
+            const int offset = setting.first;
+            const u8 threshold = setting.second;
             SCOPED_TRACE(offset);
-            const auto reference = std::bind(reducePlainly, std::placeholders::_1, type, offset, threshold);
+            const auto reference = [&](Call& call) { reducePlainly(call, type, offset, threshold); };
             expectMatches(oneBit(type, offset, threshold), reference, {.sizes = sizes});
         }
     }

@@ -38,6 +38,7 @@ V randomVector(Random& random) {
 // Which NaN an operation passes on depends on the order of its operands, which is the compiler's to choose.
 template <class V>
 auto comparable(V value) {
+    // NOLINTNEXTLINE(misc-redundant-expression): a lane equals itself unless it is NaN
     if constexpr (FloatVector<V>) value = value == value ? value : splat<V>(-1);
     return as<std::array<u8, sizeof(V)>>(value);
 }
@@ -128,6 +129,7 @@ TEST(Backends, AgreeOnThePartsOfFloats) {
     EXPECT_SAME(isOfClass<float_class::negativeFinite>, F32x16);
     EXPECT_SAME(exponentOf, F32x16);
     EXPECT_SAME(mantissaOf, F32x16);
+    // NOLINTNEXTLINE(misc-redundant-expression): as in `comparable`
     const auto withoutNan = [](F32x16 value) { return value == value ? value : splat<F32x16>(3); };
     expectSame<F32x16, F32x16>(
         "timesPowerOfTwo", [&](F32x16 a, F32x16 b) { return avx512::timesPowerOfTwo(withoutNan(a), b * 99); },

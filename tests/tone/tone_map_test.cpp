@@ -89,7 +89,10 @@ TEST(ToneMap, ConvertsPixelByPixelOverItsOwnSource) {
         ASSERT_EQ(
             linear(&actual[width], step, reinterpret_cast<u8*>(&actual[width]) + lead, step, {width, 2}),
             NoError);
-        EXPECT_EQ(std::memcmp(actual.data(), expected.data(), 4 * step), 0) << "lead " << lead;
+        // The rows hold bytes as well as floats, so they are compared as bytes.
+        const auto* const actualBytes = reinterpret_cast<const u8*>(actual.data());
+        EXPECT_EQ(std::memcmp(actualBytes, reinterpret_cast<const u8*>(expected.data()), 4 * step), 0)
+            << "lead " << lead;
     }
 }
 
