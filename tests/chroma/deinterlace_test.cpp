@@ -1,3 +1,4 @@
+// Deinterlacing 4:2:0 from two planes, slice by slice, into packed 4:2:2 and into three planes.
 #include "picture.hpp"
 
 namespace zmv::test {

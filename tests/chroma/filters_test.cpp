@@ -1,11 +1,12 @@
+// The chroma conversions that filter: between fields, by interpolation, and between samplings.
 #include "picture.hpp"
 
 namespace zmv::test {
 namespace {
 
-int fieldsDown(const ChromaSource& s, int i, int y) {
+int fieldsDown(const ChromaSource& c, int i, int y) {
     const int g = y / 2 * 4;
-    return (y % 2 == 0 ? 3 * s(i, g) + s(i, g + 2) + 2 : s(i, g + 1) + 3 * s(i, g + 3) + 2) / 4;
+    return (y % 2 == 0 ? 3 * c(i, g) + c(i, g + 2) + 2 : c(i, g + 1) + 3 * c(i, g + 3) + 2) / 4;
 }
 
 int fieldsUp(const ChromaSource& c, int i, int y) {
@@ -27,17 +28,17 @@ int from420To411(const ChromaSource& c, int i, int y) {
     return meanOf(c(2 * i, y / 2), c(2 * i, (y + 1) / 2), i < c.width / 2 / 32 * 32);
 }
 
-bool widensRounded(const ChromaSource& s, int i) {
-    return i / 2 < (s.width - 1) / 16 * 16;
+bool widensRounded(const ChromaSource& c, int i) {
+    return i / 2 < (c.width - 1) / 16 * 16;
 }
 
-int widened(const ChromaSource& s, int i, int y) {
-    return meanOf(s(i / 2, y), s((i + 1) / 2, y), widensRounded(s, i));
+int widened(const ChromaSource& c, int i, int y) {
+    return meanOf(c(i / 2, y), c((i + 1) / 2, y), widensRounded(c, i));
 }
 
-int from1620To420(const ChromaSource& s, int i, int y) {
-    if (y == 2 * s.height - 1) return s(i / 2, y / 2);
-    return meanOf(widened(s, i, y / 2), widened(s, i, (y + 1) / 2), widensRounded(s, i));
+int from1620To420(const ChromaSource& c, int i, int y) {
+    if (y == 2 * c.height - 1) return c(i / 2, y / 2);
+    return meanOf(widened(c, i, y / 2), widened(c, i, (y + 1) / 2), widensRounded(c, i));
 }
 
 TEST(ChromaFilters, MatchTheirFormulas) {
@@ -50,7 +51,7 @@ TEST(ChromaFilters, MatchTheirFormulas) {
         {"YCrCb420ToYCbCr422_Filter_8u_P3R", interpolated},
         {"YCbCr420ToYCbCr422_Filter_8u_P2P3R", interpolated},
         {"YCbCr420To411_8u_P3R", from420To411},
-        {"YCbCr411To420_8u_P3R", [](auto& s, int i, int y) { return widened(s, i, 2 * y); }},
+        {"YCbCr411To420_8u_P3R", [](auto& c, int i, int y) { return widened(c, i, 2 * y); }},
         {"YCbCr1620To420_8u_P3R", from1620To420},
         {"YCbCr420To1620_8u_P3R", [](auto& c, int i, int y) { return c(2 * i, 2 * y); }},
     };

@@ -1,3 +1,4 @@
+// The chroma conversions that move samples between layouts and samplings, and the row copy under them.
 #include <map>
 
 #include "chroma/row_copy.hpp"

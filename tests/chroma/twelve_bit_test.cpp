@@ -1,3 +1,4 @@
+// Packing 16-bit samples into 12 bits, and unpacking them.
 #include "support/expectations.hpp"
 
 namespace zmv::test {

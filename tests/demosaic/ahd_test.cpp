@@ -1,3 +1,4 @@
+// AHD demosaicing, against the plain reference, within and across tiles.
 #include "ahd_reference.hpp"
 #include "demosaic/ahd/tile.hpp"
 
@@ -64,7 +65,7 @@ TYPED_TEST(Ahd, MatchesTheReferenceOnRoughFaintAndGarishPictures) {
 }
 
 // The regions move the interior's edges, where the carry restarts, and some have no interior.
-TYPED_TEST(Ahd, MatchesTheReferenceOnRegionsAtEachBorder) {
+TYPED_TEST(Ahd, MatchesTheReferenceInRegionsOnEachBorder) {
     const GuardedPlane mosaic = this->rough({23, 27});
     std::vector<RoiRect> regions = regionsOnEachBorder(sizeOf(mosaic), 7);
     regions.insert(

@@ -1,4 +1,5 @@
-#include "demosaic/mosaic.hpp"
+// Bilinear demosaicing, against a plain reference.
+#include "mosaic.hpp"
 
 namespace zmv::test {
 namespace {

@@ -1,6 +1,7 @@
+// VNG demosaicing, against a plain reference, in both forms of the call.
 #include <cfenv>
 
-#include "demosaic/mosaic.hpp"
+#include "mosaic.hpp"
 
 namespace zmv::test {
 namespace {

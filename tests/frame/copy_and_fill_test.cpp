@@ -1,3 +1,4 @@
+// Copying and filling images and arrays, on each path of their stores.
 #include "frame/copy.hpp"
 #include "frame/fill.hpp"
 #include "frame/streaming_rules.hpp"

@@ -1,3 +1,4 @@
+// Processor control: the floating-point control words, the feature query and the cache descriptors.
 #include "frame/processor.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// RGB to gray, with the usual weights and with the caller's, and gray to RGB.
 #include "model_checks.hpp"
 
 namespace zmv::test {

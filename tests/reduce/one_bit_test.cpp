@@ -1,3 +1,4 @@
+// The reduction to one bit a sample.
 #include "support/catalogue/reduce.hpp"
 #include "support/expectations.hpp"
 

@@ -1,3 +1,4 @@
+// The shuffles that `rearrange` picks for an index formula.
 #include "simd/rearrange.hpp"
 
 #include <gtest/gtest.h>

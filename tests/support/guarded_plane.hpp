@@ -18,8 +18,8 @@ struct Placement {
     int padding = 0;        // bytes added to the step
     int stepMultiple = 1;   // what the step is then rounded up to
     bool bottomUp = false;  // a negative step
-    i64 rowDistance =
-        0;  // if not 0, the step: whole pages, so that every row has unreadable pages of its own
+    // If not 0, the step: whole pages, so that every row has unreadable pages of its own.
+    i64 rowDistance = 0;
 };
 
 // The first byte and the step are multiples of 64.

@@ -1,3 +1,4 @@
+// The integer and floating-point gamma.
 #include <cmath>
 
 #include "frame/float_control.hpp"

@@ -1,3 +1,4 @@
+// The tone maps, and the statistic that each scales by.
 #include <cmath>
 
 #include "frame/statistics.hpp"

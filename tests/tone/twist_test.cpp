@@ -1,3 +1,4 @@
+// The colour twists.
 #include <cmath>
 
 #include "frame/float_control.hpp"

@@ -1,3 +1,4 @@
+// RGB to YCbCr and YUV, against the plain forms.
 #include <cmath>
 #include <cstring>
 

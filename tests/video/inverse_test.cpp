@@ -1,3 +1,4 @@
+// YCbCr and YUV to RGB, against plain forms.
 #include <algorithm>
 
 #include "format.hpp"

@@ -1,3 +1,4 @@
+// How the video conversions see a whole image.
 #include "video/layouts.hpp"
 
 #include <gtest/gtest.h>

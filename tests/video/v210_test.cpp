@@ -1,3 +1,4 @@
+// Reading v210.
 #include <algorithm>
 #include <cfenv>
 #include <cmath>

@@ -1,3 +1,4 @@
+// YCoCg, lossy and reversible.
 #include <algorithm>
 
 #include "support/expectations.hpp"
