@@ -86,6 +86,7 @@ TEST(Statistics, SumMergesItsAccumulatorsInOrder) {
     EXPECT_EQ(sumOf(rowOf(20, 0, {{0, 1}, {4, 1}, {16, huge}}), sumInDouble), huge);
     EXPECT_EQ(sumOf(rowOf(16, 0, {{0, huge}, {4, 1}, {2, 1}}), sumInSingle), huge);
 }
+
 TEST(Statistics, CheckPointersBeforeSizes) {
     f32 single = 0;
     f64 wide = 0;
