@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
-namespace zmv::video {
+namespace zmv::test {
 namespace {
+
+using video::asConverted;
 
 TEST(WholeImages, AreMergedBeyond32Bits) {
     const Size merged = asConverted(RoiSize{65536, 65536});
@@ -13,4 +15,4 @@ TEST(WholeImages, AreMergedBeyond32Bits) {
 }
 
 }  // namespace
-}  // namespace zmv::video
+}  // namespace zmv::test
