@@ -79,8 +79,7 @@ public:
     GuardedPlane& operator[](std::size_t i) { return planes.at(i); }
     const GuardedPlane& operator[](std::size_t i) const { return planes.at(i); }
 
-    // For one interleaved plane, or planes of full size. `setPixel` may be given only the first
-    // channels.
+    // For one interleaved plane, or planes of full size. `setPixel` may be given only the first channels.
     Pixel pixel(i64 x, i64 y) const;
     void setPixel(i64 x, i64 y, const Pixel& channels);
 

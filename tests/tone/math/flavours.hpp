@@ -23,8 +23,8 @@ inline constexpr f32 twoThirds = 2.0F / 3;
 inline constexpr std::array<f32, 15> exponentsOfEveryPath{
     0, 1, 2, 9, -1, -3, 0.5F, -0.5F, 1.5F, oneThird, -oneThird, twoThirds, 0.45F, -2.5F, 400};
 
-// Positive and finite, and evenly spread over the bit patterns whose powers are in or near the range
-// of a float.
+// Positive and finite, and evenly spread over the bit patterns whose powers are in or near the range of
+// a float.
 inline std::vector<f32> basesFor(f64 exponent) {
     const f64 octaves = 160 / std::abs(exponent);
     const auto lowest = as<u32>(static_cast<f32>(std::max<f64>(std::exp2(-octaves), FLT_TRUE_MIN)));

@@ -9,8 +9,8 @@
 namespace zmv::test {
 namespace {
 
-// Random bit patterns of a range; in three lanes, on a border between table entries and on either
-// side of one.
+// Random bit patterns of a range; in three lanes, on a border between table entries and on either side
+// of one.
 F32x16 basesBetween(u32 lowest, u32 highest, Random& random) {
     return as<F32x16>(tabulate<U32x16>([&](int i) {
         const u32 bits = lowest + random() % (u64{highest} - lowest + 1);
