@@ -23,10 +23,8 @@ add_library(zmv_backend INTERFACE)
 target_include_directories(zmv_backend INTERFACE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/src)
 if(ZMV_PORTABLE)
     target_compile_definitions(zmv_backend INTERFACE ZMV_PORTABLE)
-    # 64-byte vectors never cross the library's interface, so how they are passed does not matter. The plain
-    # loops must round in the caller's mode, as the instructions do; GCC otherwise expands rint for the default
-    # mode alone, rounding the magnitude and restoring the sign, so -2.5 rounds up under FE_DOWNWARD.
-    target_compile_options(zmv_backend INTERFACE -Wno-psabi -frounding-math)
+    # 64-byte vectors never cross the library's interface, so how they are passed does not matter.
+    target_compile_options(zmv_backend INTERFACE -Wno-psabi)
 else()
     target_compile_options(zmv_backend INTERFACE -march=x86-64-v4)
 endif()

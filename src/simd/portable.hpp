@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include <xmmintrin.h>
+
 #include "simd/vector.hpp"
 
 namespace zmv::portable {
@@ -321,9 +323,11 @@ inline F32x16 timesPowerOfTwo(F32x16 value, F32x16 exponent) {
     });
 }
 
-// NaN, and whatever does not fit, gives INT32_MIN.
+// In the caller's rounding mode. NaN, and whatever does not fit, gives INT32_MIN. This is the scalar
+// instruction: compilers expand rint for the default mode alone, and may round the magnitude and restore the
+// sign, so that -2.5 would round up under FE_DOWNWARD.
 inline I32x16 roundToInt(F32x16 value) {
-    return detail::eachLane<I32x16>([&](int i) { return detail::wholeToInt(std::rint(value[i])); });
+    return detail::eachLane<I32x16>([&](int i) { return _mm_cvtss_si32(_mm_set_ss(value[i])); });
 }
 
 // Toward zero. NaN, and whatever does not fit, gives INT32_MIN.

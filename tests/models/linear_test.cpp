@@ -1,4 +1,6 @@
 // XYZ and YCC.
+#include <cfenv>
+
 #include "model_checks.hpp"
 
 namespace zmv::test {
@@ -100,6 +102,30 @@ TEST(Ycc, MatchesTheReference) {
     expectModel(
         {"YCCToRGB_32f"}, [](Colour c) { return unitRange(rgbOfYcc(c, 0.611764729F, 0.53725493F)); },
         Samples::wild);
+}
+
+// The caller's rounding mode moves the final conversions alone, never the models' constants. Samples are as
+// they lie in memory.
+TEST(Models, KeepTheirConstantsInEveryRoundingMode) {
+    const struct {
+        int mode;
+        const char* label;
+        Pixel from;
+        Pixel to;
+    } cases[] = {
+        {FE_UPWARD, "RGBToHLS_8u_C3R", {0, 0, 255}, {170, 128, 255}},
+        {FE_DOWNWARD, "HSVToRGB_8u_C3R", {0, 1, 255}, {255, 253, 253}},
+        {FE_DOWNWARD, "HLSToBGR_8u_C3P3R", {0, 1, 255}, {0, 0, 2}},
+        {FE_DOWNWARD, "LabToRGB_8u_C3R", {0, 198, 26}, {0, 0, 79}},
+        {FE_DOWNWARD, "BGRToLab_8u16u_C3R", {0, 2, 102}, {23667, 46882, 45355}},
+        {FE_DOWNWARD, "RGBToYCC_32f_C3R", {0, 0, 0}, {0, 0.611764729F, 0.53725493F}},
+    };
+    for (const auto& each : cases) {
+        std::fesetround(each.mode);
+        const Pixel result = converted(operation(each.label), each.from);
+        std::fesetround(FE_TONEAREST);
+        EXPECT_EQ(result, each.to) << each.label;
+    }
 }
 
 // The contract tests show that all others follow an odd step to the byte.
