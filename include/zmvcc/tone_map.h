@@ -18,8 +18,9 @@ extern "C" {
  * gives 0. If the statistic is NaN or lies from 0 to 2^-126, the destination is filled with 0.
  *
  * Steps are not checked: they may be negative, and `srcStep` need not be a multiple of 4. The destination may
- * overlap the source. Pixels are converted in order, so `pDst` may be `pSrc` as long as its rows advance no
- * faster.
+ * overlap the source. If its rows overlap each other or the first source row, pixels are converted in order,
+ * each read just before its byte is written, so `pDst` may be `pSrc` as long as its rows advance no faster.
+ * Otherwise rows go in blocks of up to 64 pixels, each read whole before any of its bytes is written.
  *
  * Each returns #NullPointerError for a null pointer, then #SizeError for a width or height below 1, then
  * #NegativeStatisticWarning, with nothing written, for a statistic below 0.

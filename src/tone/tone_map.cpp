@@ -1,4 +1,6 @@
 // Tone maps: a floating-point image scaled to 8 bits by one of its own statistics.
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "frame/fill.hpp"
@@ -17,28 +19,57 @@ void scaleBlock(const f32* from, u8* to, Block block, f32 factor) {
     storeFirst(to + block.x, rearrange<partsInOrder<u8, I32x16>>(packChannels<u8>(whole)), block.count);
 }
 
-ZMV_KERNEL void scaleRows(Plane<const f32> source, Plane<u8> destination, Size size, f32 factor) {
+// A row of an image that goes in blocks. Each block is read whole before any of its bytes is written, which
+// decides what a row reads that overtakes its own samples. Rows of `aligning` pixels or more first reach a
+// 64-byte boundary of the destination.
+void scaleInBlocks(const f32* from, u8* to, i64 width, i64 aligning, f32 factor) {
+    const auto scale = [&](Block block) { scaleBlock(from, to, block, factor); };
+    i64 x = 0;
+    if (width >= 64) {
+        if (width >= aligning) {
+            x = std::min<i64>(width, -reinterpret_cast<std::uintptr_t>(to) % 64);
+            forEachBlock<16>({0, x}, scale);
+        }
+        for (; x + 64 <= width; x += 64) scale({x, 64, false});
+    }
+    forEachBlock<16>({x, width}, scale);
+}
+
+// Whether the image may go in blocks: its destination rows overlap neither each other nor the first source
+// row. Otherwise each pixel is read just before its byte is written.
+bool mayGoInBlocks(const f32* pSrc, const u8* pDst, i64 dstStep, Size size) {
+    if (dstStep < size.width) return false;
+    const auto address = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+    const std::uintptr_t last = address(pDst) + (size.height - 1) * dstStep + size.width - 1;
+    return last < address(pSrc) || address(pDst) >= address(pSrc + size.width);
+}
+
+ZMV_KERNEL void scaleRows(Plane<const f32> source, Plane<u8> destination, Size size, i64 aligning,
+                          f32 factor) {
+    const bool inBlocks = mayGoInBlocks(source.origin, destination.origin, destination.step, size);
     for (i64 y = 0; y < size.height; ++y) {
         const f32* from = source.row(y).origin;
         u8* to = destination.row(y).origin;
         const auto scale = [&](Block block) { scaleBlock(from, to, block, factor); };
-        // Only bytes that begin inside their own source row can overtake its samples, which the pixels after
-        // them must then see.
+        // Only bytes that begin inside their own source row can overtake its samples. Elsewhere any order of
+        // blocks gives the same bytes.
         const auto lead = reinterpret_cast<std::uintptr_t>(to) - reinterpret_cast<std::uintptr_t>(from);
-        if (lead > 0 && lead < size.width * sizeof(f32)) {
-            for (i64 x = 0; x < size.width; ++x) scale({x, 1});
-        } else {
+        if (lead == 0 || lead >= size.width * sizeof(f32)) {
             forEachBlock<64>({0, size.width}, scale);
+        } else if (inBlocks) {
+            scaleInBlocks(from, to, size.width, aligning, factor);
+        } else {
+            for (i64 x = 0; x < size.width; ++x) scale({x, 1});
         }
     }
 }
 
 // Takes `white` to 255. The factor is found in the precision of `white`.
-Status mapTones(const f32* pSrc, int srcStep, u8* pDst, int dstStep, RoiSize size,
+Status mapTones(const f32* pSrc, int srcStep, u8* pDst, int dstStep, RoiSize size, i64 aligning,
                 std::floating_point auto white) {
     if (white < 0) return NegativeStatisticWarning;
     if (!(white > std::numeric_limits<f32>::min())) return q5_zmviSet_8u_C1R(0, pDst, dstStep, size);
-    scaleRows(viewC1(pSrc, srcStep), viewC1(pDst, dstStep), size, static_cast<f32>(255 / white));
+    scaleRows(viewC1(pSrc, srcStep), viewC1(pDst, dstStep), size, aligning, static_cast<f32>(255 / white));
     return NoError;
 }
 
@@ -49,7 +80,7 @@ Status q5_zmviToneMapLinear_32f8u_C1R(const f32* pSrc, int srcStep, u8* pDst, in
     if (isEmpty(roiSize)) return SizeError;
     f32 maximum = 0;
     q5_zmviMax_32f_C1R(pSrc, srcStep, roiSize, &maximum);
-    return mapTones(pSrc, srcStep, pDst, dstStep, roiSize, maximum);
+    return mapTones(pSrc, srcStep, pDst, dstStep, roiSize, 1174, maximum);
 }
 
 Status q5_zmviToneMapMean_32f8u_C1R(const f32* pSrc, int srcStep, u8* pDst, int dstStep, RoiSize roiSize) {
@@ -57,7 +88,7 @@ Status q5_zmviToneMapMean_32f8u_C1R(const f32* pSrc, int srcStep, u8* pDst, int 
     if (isEmpty(roiSize)) return SizeError;
     f64 mean = 0;
     q5_zmviMean_32f_C1R(pSrc, srcStep, roiSize, &mean, sumInSingle);
-    return mapTones(pSrc, srcStep, pDst, dstStep, roiSize, mean + mean);
+    return mapTones(pSrc, srcStep, pDst, dstStep, roiSize, 1259, mean + mean);
 }
 
 }  // namespace zmv

@@ -97,5 +97,40 @@ TEST(ToneMap, ConvertsPixelByPixelOverItsOwnSource) {
     }
 }
 
+// With its rows clear of each other and of the first source row, the destination goes in blocks, even where
+// a later row overtakes its own samples: each block is read whole before any of its bytes is written. Rows of
+// 1174 pixels or more first reach a 64-byte boundary of the destination.
+TEST(ToneMap, ReadsEachBlockBeforeItWritesIt) {
+    std::vector<int> wide(18, 64);
+    wide.insert(wide.begin(), 4);
+    wide.insert(wide.end(), {16, 16, 12});
+    const struct {
+        int width;
+        int srcStep;
+        int lead;  // of the second row's bytes past its samples
+        std::vector<int> blocks;
+    } cases[] = {{100, 800, 7, {64, 16, 16, 4}}, {40, 800, 60, {16, 16, 8}}, {1200, 6400, 60, wide}};
+    alignas(64) static std::array<f32, 2 * 6400 / 4> samples;
+    for (const auto& [width, srcStep, lead, blocks] : cases) {
+        for (int i = 0; i < 2 * srcStep / 4; ++i) samples[i] = static_cast<f32>(i % 17) / 16;
+        std::vector<u8> expected(2 * srcStep);
+        std::memcpy(expected.data(), samples.data(), expected.size());
+        const int dstStep = srcStep + lead - 4 * width;  // the first row's bytes follow its samples
+        ASSERT_GE(dstStep, width);
+        for (int y = 0, x = 0; y < 2; ++y, x = 0) {
+            for (const int count : y == 0 ? std::vector{width} : blocks) {
+                std::vector<f32> read(count);
+                std::memcpy(read.data(), &expected[y * srcStep + 4 * x], 4 * count);
+                for (int i = 0; i < count; ++i)
+                    expected[4 * width + y * dstStep + x + i] = scaled(read[i], 255);
+                x += count;
+            }
+        }
+        auto* const bytes = reinterpret_cast<u8*>(samples.data());
+        ASSERT_EQ(linear(samples.data(), srcStep, bytes + 4 * width, dstStep, {width, 2}), NoError);
+        EXPECT_EQ(std::memcmp(bytes, expected.data(), expected.size()), 0) << "width " << width;
+    }
+}
+
 }  // namespace
 }  // namespace zmv::test
