@@ -37,7 +37,7 @@ inline F32x32 lookUp(const SplitFloats<seedCount>& table, U16x32 index) {
 inline RootStart startRoot(F32x32 t, const SeedTable& table, F32x32 position) {
     const U16x32 index = min(narrow<u16>(truncateToInt(position)), splat<U16x32>(seedCount - 1));
     const F32x32 seed = lookUp(table.seed, index);
-    return {seed, lookUp(table.inverseCube, index) * fma(-(seed * seed), seed, t)};
+    return {seed, lookUp(table.inverseCube, index) * fma(seed * seed, -seed, t)};
 }
 
 inline RootStart startRoot(F32x32 t, const SeedTable& table = POW_LUV) {
