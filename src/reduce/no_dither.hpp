@@ -20,7 +20,9 @@ struct NearestLevel {
             return floor(fma(value, levels.inv * normaliser, 0.5F)) * levels.step;
         } else {
             const F32x16 k = floor(value * normaliser * levels.inv);
-            const F32x16 remainder = fma(value, normaliser, -(k * levels.step));
+            // 0 - p, not -p: a compiler that assumes rounding to nearest may turn -(k * step) into k * -step,
+            // which rounds the other way under a directed mode. The sign of a zero remainder does not matter.
+            const F32x16 remainder = fma(value, normaliser, F32x16{} - k * levels.step);
             return chosenLevel<F>(k, less(halfStep, remainder), levels.step);
         }
     }

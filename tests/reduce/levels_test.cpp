@@ -160,6 +160,20 @@ TEST(ReduceBits, ShortCutsAreExact) {
     std::fesetround(FE_TONEAREST);
 }
 
+// The remainder takes away a rounded product, which a compiler could otherwise round the other way.
+TEST(ReduceBits, RoundsInTheCallersMode) {
+    const Operation row = reduction("16u_C1R").with({DitherNone, 0, 65534});
+    Call call(row, {2, 1});
+    call.source[0].put(0, 0, 16300);
+    call.source[0].put(1, 0, 16303);
+    std::fesetround(FE_UPWARD);
+    const ZmvStatus status = call.run();
+    std::fesetround(FE_TONEAREST);
+    ASSERT_EQ(status, NoError);
+    EXPECT_EQ(call.destination[0].get(0, 0), 16299);
+    EXPECT_EQ(call.destination[0].get(1, 0), 16302);
+}
+
 TEST(ReduceBits, ErrorDiffusionMatchesThePlainOne) {
     for (const Reduction& one : reductions()) {
         for (const int type : {DitherFloydSteinberg, DitherJarvisJudiceNinke, DitherStucki}) {
