@@ -1,4 +1,5 @@
 // Prints a digest of what each operation makes of fixed images. Builds agree if they print the same.
+#include <cfenv>
 #include <cmath>
 #include <cstdio>
 
@@ -20,12 +21,26 @@ u64 addToDigest(u64 digest, const Image& image) {
     return digest;
 }
 
-u64 digestOf(const Operation& operation, Samples samples) {
+// In the caller's rounding mode `mode`.
+u64 digestOf(const Operation& operation, Samples samples, int mode = FE_TONEAREST) {
     u64 digest = 0;
     for (const RoiSize size : {RoiSize{13, 9}, {95, 10}, {300, 40}}) {
         Call call(operation, size, {.padding = 4}, samples);
+        std::fesetround(mode);
         const ZmvStatus status = call.run();
+        std::fesetround(FE_TONEAREST);
         digest = addToDigest(digest + status, call.result());
+    }
+    return digest;
+}
+
+// The same in the three other modes, for both kinds of samples.
+u64 directedDigestOf(const Operation& operation) {
+    u64 digest = 0;
+    for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        for (const Samples samples : {Samples::ordinary, Samples::wild}) {
+            digest = Random(digest ^ digestOf(operation, samples, mode))();
+        }
     }
     return digest;
 }
@@ -36,7 +51,8 @@ u64 digestOf(const Operation& operation, Samples samples) {
 int main() {
     using namespace zmv::test;
     for (const Operation& operation : catalogue()) {
-        std::printf("%s %016lx %016lx%s\n", operation.label().c_str(), digestOf(operation, Samples::ordinary),
-                    digestOf(operation, Samples::wild), operation.contract.usesEstimates ? " estimates" : "");
+        std::printf("%s %016lx %016lx %016lx%s\n", operation.label().c_str(),
+                    digestOf(operation, Samples::ordinary), digestOf(operation, Samples::wild),
+                    directedDigestOf(operation), operation.contract.usesEstimates ? " estimates" : "");
     }
 }
