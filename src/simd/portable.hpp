@@ -1,13 +1,12 @@
 // The primitives as plain loops. This file defines what each one means; avx512.hpp gives the same results.
 #pragma once
 
+#include <xmmintrin.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
-
-#include <xmmintrin.h>
 
 #include "simd/vector.hpp"
 
