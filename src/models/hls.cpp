@@ -14,8 +14,9 @@ Pixels<T> q5_innerRGBToHLS(const Pixels<T>& rgb) {
     const F32x32 range = most - least;
     const F32x32 sum = most + least;
     // Gray leans nowhere from red, so any divisor gives it the hue 0.
-    const auto [primary, lean] = huePartsOf(floats, most);
-    const F32x32 hue = wrapNegative(fma(refinedReciprocal(max(range, 1)) * 60, lean, primary), 360);
+    const HueParts parts = huePartsOf(floats, most);
+    const F32x32 hue =
+        wrapNegative(fma(refinedReciprocal(max(range, 1)) * 60, parts.lean, parts.primary), 360);
     const F32x32 saturation = range * refinedReciprocal(widestRange<T>(sum));
     return rounded<T>({hue * (fullScale<T> / 360), sum * 0.5F, saturation * fullScale<T>});
 }

@@ -5,23 +5,26 @@
 
 namespace zmv::models {
 
-// The hue in degrees is `primary + 60 * lean / (most - least)`.
+// The hue in degrees is `primary + 60 * lean / (most - least)`, where red adds nothing.
 struct HueParts {
-    F32x32 primary;
+    MaskPair red;
+    F32x32 primary;  // -0 for red, which changes no sum when rounding to nearest
     F32x32 lean;
 };
 
-// In a tie, red goes before green and green before blue. Red's -0 changes no sum, not even a zero's sign.
+// In a tie, red goes before green and green before blue.
 inline HueParts huePartsOf(const Triple<F32x32>& rgb, F32x32 most) {
     const auto [r, g, b] = rgb;
     const MaskPair red = equal(r, most);
     const MaskPair green = equal(g, most);
-    return {select(red, -0.0F, select(green, F32x32{120}, 240)),
+    return {red, select(red, -0.0F, select(green, F32x32{120}, 240)),
             select(red, g - b, select(green, b - r, r - g))};
 }
 
+// Rounding downward, +0 + -0 is -0, so red's quotient is not added to.
 inline F32x32 hueByDivision(HueParts hue, F32x32 range) {
-    return wrapNegative(hue.lean * 60 / range + hue.primary, 360);
+    const F32x32 quotient = hue.lean * 60 / range;
+    return wrapNegative(select(hue.red, quotient, quotient + hue.primary), 360);
 }
 
 // The range of a fully saturated colour whose extremes have this sum, but never 0.
