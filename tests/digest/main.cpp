@@ -1,5 +1,4 @@
 // Prints a digest of what each operation makes of fixed images. Builds agree if they print the same.
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 
@@ -26,9 +25,7 @@ u64 digestOf(const Operation& operation, Samples samples, int mode = FE_TONEARES
     u64 digest = 0;
     for (const RoiSize size : {RoiSize{13, 9}, {95, 10}, {300, 40}}) {
         Call call(operation, size, {.padding = 4}, samples);
-        std::fesetround(mode);
-        const ZmvStatus status = call.run();
-        std::fesetround(FE_TONEAREST);
+        const ZmvStatus status = inRoundingMode(mode, [&] { return call.run(); });
         digest = addToDigest(digest + status, call.result());
     }
     return digest;

@@ -36,9 +36,9 @@ TEST(Hls, GivesTheWorkedColours) {
 TEST(Hls, KeepsTheSignOfZero) {
     EXPECT_TRUE(std::signbit(converted(operation("RGBToHLS_32f_C3R"), {1, -0.0, 0})[0]));
     // Red's hue is the quotient alone, here +0 also when rounding downward.
-    std::fesetround(FE_DOWNWARD);
-    const Pixel underflowing = converted(operation("RGBToHLS_32f_C3R"), {0x1p100, 0x1p-149, 0});
-    std::fesetround(FE_TONEAREST);
+    const Pixel underflowing = inRoundingMode(FE_DOWNWARD, [] {
+        return converted(operation("RGBToHLS_32f_C3R"), {0x1p100, 0x1p-149, 0});
+    });
     EXPECT_FALSE(std::signbit(underflowing[0]));
     for (const f64 sample : converted(operation("HLSToRGB_32f_C3R"), {0.6, -0.0, 0})) {
         EXPECT_TRUE(std::signbit(sample));

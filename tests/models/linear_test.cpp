@@ -121,9 +121,8 @@ TEST(Models, KeepTheirConstantsInEveryRoundingMode) {
         {FE_DOWNWARD, "RGBToYCC_32f_C3R", {0, 0, 0}, {0, 0.611764729F, 0.53725493F}},
     };
     for (const auto& each : cases) {
-        std::fesetround(each.mode);
-        const Pixel result = converted(operation(each.label), each.from);
-        std::fesetround(FE_TONEAREST);
+        const Pixel result =
+            inRoundingMode(each.mode, [&] { return converted(operation(each.label), each.from); });
         EXPECT_EQ(result, each.to) << each.label;
     }
 }

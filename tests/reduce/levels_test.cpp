@@ -166,10 +166,7 @@ TEST(ReduceBits, RoundsInTheCallersMode) {
     Call call(row, {2, 1});
     call.source[0].put(0, 0, 16300);
     call.source[0].put(1, 0, 16303);
-    std::fesetround(FE_UPWARD);
-    const ZmvStatus status = call.run();
-    std::fesetround(FE_TONEAREST);
-    ASSERT_EQ(status, NoError);
+    ASSERT_EQ(inRoundingMode(FE_UPWARD, [&] { return call.run(); }), NoError);
     EXPECT_EQ(call.destination[0].get(0, 0), 16299);
     EXPECT_EQ(call.destination[0].get(1, 0), 16302);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cfenv>
 #include <deque>
 #include <tuple>
 
@@ -155,6 +156,15 @@ private:
     std::deque<GuardedPlane> buffers_;
     std::size_t nextBuffer_ = 0;
 };
+
+// What `work` gives to a caller who rounds in `mode`. Rounding to nearest is restored after it.
+template <class Work>
+auto inRoundingMode(int mode, Work work) {
+    std::fesetround(mode);
+    const auto result = work();
+    std::fesetround(FE_TONEAREST);
+    return result;
+}
 
 // The nearest thing to `placement` that the operation accepts.
 Placement accepted(const Operation& operation, Placement placement);
