@@ -161,7 +161,7 @@ private:
 template <class Work>
 auto inRoundingMode(int mode, Work work) {
     std::fesetround(mode);
-    const auto result = work();
+    auto result = work();
     std::fesetround(FE_TONEAREST);
     return result;
 }
