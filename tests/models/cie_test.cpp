@@ -33,7 +33,9 @@ TEST(CubeRoot, HasTheKnownSeeds) {
     }
     EXPECT_EQ(models::s_dwCbrtHi.front(), 1.0051814396472645);
     EXPECT_EQ(models::s_dwCbrtHi.back(), 1.9947780441214504);
-    EXPECT_NEAR(models::s_dwCbrtLo.front(), 1.9889060768381057e-17, 3.2e-20);
+    EXPECT_EQ(models::s_dwCbrtLo.front(), 1.9875154212357678e-17);
+    // The cube root of 3.15625 less its high part lies 2.3e-36 from halfway between this double and the next.
+    EXPECT_EQ(models::s_dwCbrtLo[50], 1.3423325849959562e-16);
 }
 
 f64 doubleRoot(f64 x) {
