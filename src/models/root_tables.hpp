@@ -97,8 +97,8 @@ inline constexpr auto s_dwRcp = seeds::table<32>([](int entry) { return -1 / see
 inline constexpr auto s_dwCbrtHi =
     seeds::table<96>([](int entry) { return seeds::rootOf(entry) * 0x1p-52L; });
 
-// What s_dwCbrtHi lacks. Some of these lie within 2^-117 of halfway between two doubles, so the series is
-// summed with 113 bits before it is rounded once.
+// What s_dwCbrtHi lacks. One of these lies within 2^-118 of halfway between two doubles, so the series is
+// summed with 113 bits and rounded once.
 inline constexpr auto s_dwCbrtLo = seeds::table<96>([](int entry) {
     const precise::Real root = s_dwCbrtHi[entry];
     const precise::Real step =
