@@ -64,8 +64,8 @@ ZMV_KERNEL void scaleRows(Plane<const f32> source, Plane<u8> destination, Size s
     }
 }
 
-// Takes `white` to 255. The factor is found in the precision of `white`. A row that goes in blocks over its
-// own samples first reaches a 64-byte boundary of the destination if it has `aligning` pixels or more.
+// Takes `white` to 255. The factor is found in the precision of `white`. `aligning` is the width from which
+// `scaleInBlocks` aligns its stores.
 Status mapTones(const f32* pSrc, int srcStep, u8* pDst, int dstStep, RoiSize size, i64 aligning,
                 std::floating_point auto white) {
     if (white < 0) return NegativeStatisticWarning;
