@@ -136,8 +136,11 @@ ZmvStatus zmviRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint
  * @defgroup bt601Forward420 RGB to BT.601 YCbCr 4:2:0 and 4:1:1
  *
  * The matrix of @ref bt601Forward444, with the chroma of the mean colour of 2 x 2 pixels (4:2:0) or of four
- * in a row (4:1:1). The last few pixels of a row are computed with more precision than the others, so one
- * colour can come out 1 apart in the two places. A source's alpha is ignored.
+ * in a row (4:1:1). A source's alpha is ignored.
+ *
+ * In the first `16 * (width / 16)` pixels of a row, luma and chroma are rounded to nearest. The rest are
+ * computed with more precision, luma still rounded to nearest, but chroma with a rounding term of 1/8 instead
+ * of 1/2, so it can come out 1 lower there. The two-plane operations round otherwise, as each says.
  *
  * Pixels beyond the last whole group, in either direction, get neither luma nor chroma, and the status is
  * then #SizeNotMultipleWarning.
@@ -171,19 +174,36 @@ ZmvStatus zmviRGBToYCrCb420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t*
 ZmvStatus zmviRGBToYCbCr420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                      const int dstStep[3], RoiSize roiSize);
 
-/** B G R pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. */
+/**
+ * B G R pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. In the first `16 * (width / 16)` pixels of a
+ * row, luma and chroma are rounded down, with a rounding term of 1/32, where the three-plane operations
+ * round to nearest: nearly half of the samples come out 1 lower than theirs. The rest round as theirs do.
+ */
 ZmvStatus zmviBGRToYCbCr420_8u_C3P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
                                      uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
-/** B G R A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. */
+/**
+ * B G R A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. In the first `8 * (width / 8)` pixels of a
+ * row, luma and chroma are rounded down, with a rounding term of 1/32, where the three-plane operations
+ * round to nearest: nearly half of the samples come out 1 lower than theirs. The last `width % 8` pixels
+ * round as theirs do.
+ */
 ZmvStatus zmviBGRToYCbCr420_8u_AC4P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
                                       uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
-/** R G B A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. */
+/**
+ * R G B A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. Rounds as zmviBGRToYCbCr420_8u_AC4P2R()
+ * does: down in the first `8 * (width / 8)` pixels of a row, where the three-plane operations round to
+ * nearest.
+ */
 ZmvStatus zmviRGBToYCbCr420_8u_C4P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
                                      uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
-/** R G B pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. Every result is rounded down. */
+/**
+ * R G B pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. Every result is rounded down, without a
+ * rounding term and in every pixel of a row, where zmviRGBToYCbCr420_8u_C3P3R() rounds to nearest: about
+ * half of the samples come out 1 lower than from it.
+ */
 ZmvStatus zmviRGBToYCbCr420_8u_C3P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
                                      uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
@@ -206,9 +226,11 @@ ZmvStatus zmviBGRToYCbCr411_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t*
  *     Cb = -0.101 R - 0.338 G + 0.439 B + 128
  *     Cr =  0.439 R - 0.399 G - 0.040 B + 128
  *
- * The last few pixels of a row are computed with more precision than the others, so one colour can come out
- * 1 apart in the two places. A source's alpha is ignored. An odd last column or row of 4:2:0 is left as it
- * was, and the status is then #SizeNotMultipleWarning.
+ * In the first `16 * (width / 16)` pixels of a row (`8 * (width / 8)` from four channels), luma and chroma
+ * are rounded to nearest. The rest are computed with more precision, luma still rounded to nearest, but
+ * chroma with a rounding term of 1/8 instead of 1/2, so it can come out 1 lower there.
+ * zmviBGRToYCbCr420_709CSC_8u_AC4P2R() rounds its chroma with 1/8 throughout. A source's alpha is ignored. An
+ * odd last column or row of 4:2:0 is left as it was, and the status is then #SizeNotMultipleWarning.
  *
  * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region that is empty or
  * below its stated minimum, then #NullPointerError for a null array of steps.
@@ -235,7 +257,12 @@ ZmvStatus zmviBGRToYCrCb420_709CSC_8u_AC4P3R(const uint8_t* pSrc, int srcStep, u
 ZmvStatus zmviBGRToYCbCr420_709CSC_8u_C3P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
                                             uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
-/** B G R A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. The smallest region is 2 x 2. */
+/**
+ * B G R A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. Chroma is rounded with a term of 1/8 in the
+ * whole row, where the other operations add 1/2 in the first `8 * (width / 8)` pixels: about a third of it
+ * comes out 1 lower than from zmviBGRToYCbCr420_709CSC_8u_AC4P3R(). Luma rounds as theirs. The smallest
+ * region is 2 x 2.
+ */
 ZmvStatus zmviBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
                                              uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 

@@ -157,6 +157,10 @@ ZmvStatus zmviYCbCr411ToBGR_8u_P3C4R(const uint8_t* const pSrc[3], const int src
  * operation takes `alphaValue`, that becomes every pixel's alpha. An odd last column or row of 4:2:0 is left
  * as it was, and the status is then #SizeNotMultipleWarning.
  *
+ * The two-plane operations round as zmviYCbCr420ToBGR_8u_P3C3R() does: to nearest, with the last
+ * `width % 16` pixels of a row computed with more precision than the others, where
+ * zmviYCbCr420ToRGB_8u_P3C3R() so computes the last `width % 32`.
+ *
  * Each returns #NullPointerError for a null pointer or plane, then #SizeError for a region that is empty or
  * below its stated minimum, then #NullPointerError for a null array of steps.
  * @{
