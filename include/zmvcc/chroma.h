@@ -24,7 +24,8 @@ extern "C" {
  * | 4:1:1 | 4 wide, 1 high |
  * | 1620 | 4 wide, 4 high |
  *
- * `P3` is three planes with a step each. `P2` is a plane of luma and one of chroma pairs (NV12 at 4:2:0).
+ * `P3` is three planes with a step each: at 4:2:0, those of I420, or of YV12 in the order Y, Cr, Cb. `P2` is
+ * a plane of luma and one of chroma pairs: NV12 at 4:2:0, or NV21 where the pairs are Cr Cb.
  * `C2` is packed 4:2:2, four bytes to two pixels: `YCbCr422` is Y Cb Y Cr (YUY2), `YCrCb422` is Y Cr Y Cb
  * (YVYU) and `CbYCr422` is Cb Y Cr Y (UYVY).
  *
@@ -44,23 +45,23 @@ extern "C" {
  * @{
  */
 
-/** 4:2:0 luma and Cb Cr pairs to 4:2:0 planes Y, Cb, Cr. */
+/** 4:2:0 luma and Cb Cr pairs (NV12) to 4:2:0 planes Y, Cb, Cr of I420. */
 ZmvStatus zmviYCbCr420_8u_P2P3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr, int srcCbCrStep,
                                 uint8_t* const pDst[3], const int dstStep[3], RoiSize roiSize);
 
-/** 4:2:0 planes Y, Cb, Cr to 4:2:0 luma and Cb Cr pairs. */
+/** 4:2:0 planes Y, Cb, Cr of I420 to 4:2:0 luma and Cb Cr pairs (NV12). */
 ZmvStatus zmviYCbCr420_8u_P3P2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDstY,
                                 int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
 /**
- * 4:2:0 luma and Cb Cr pairs to 4:2:0 planes Y, Cb, Cr. Despite the name, **plane 1 gets Cb**. A width or
- * height below 1 is reported before a null among the destination's planes.
+ * 4:2:0 luma and Cb Cr pairs (NV12) to 4:2:0 planes Y, Cb, Cr of I420. Despite the name, **plane 1 gets Cb**.
+ * A width or height below 1 is reported before a null among the destination's planes.
  */
 ZmvStatus zmviYCbCr420ToYCrCb420_8u_P2P3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                           int srcCbCrStep, uint8_t* const pDst[3], const int dstStep[3],
                                           RoiSize roiSize);
 
-/** 4:2:0 planes Y, Cr, Cb to 4:2:0 luma and Cb Cr pairs. */
+/** 4:2:0 planes Y, Cr, Cb of YV12 to 4:2:0 luma and Cb Cr pairs (NV12). */
 ZmvStatus zmviYCrCb420ToYCbCr420_8u_P3P2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDstY,
                                           int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
@@ -72,15 +73,15 @@ ZmvStatus zmviYCbCr411_8u_P2P3R(const uint8_t* pSrcY, int srcYStep, const uint8_
 ZmvStatus zmviYCbCr411_8u_P3P2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDstY,
                                 int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
-/** 4:2:2 planes Y, Cb, Cr to packed Y Cb Y Cr. */
+/** 4:2:2 planes Y, Cb, Cr to packed Y Cb Y Cr (YUY2). */
 ZmvStatus zmviYCbCr422_8u_P3C2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                 int dstStep, RoiSize roiSize);
 
-/** 4:2:2 planes Y, Cb, Cr to packed Y Cr Y Cb. The height is not tested. */
+/** 4:2:2 planes Y, Cb, Cr to packed Y Cr Y Cb (YVYU). The height is not tested. */
 ZmvStatus zmviYCbCr422ToYCrCb422_8u_P3C2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                           int dstStep, RoiSize roiSize);
 
-/** 4:2:2 planes Y, Cb, Cr to packed Cb Y Cr Y. Returns #SizeNotMultipleWarning for an odd width. */
+/** 4:2:2 planes Y, Cb, Cr to packed Cb Y Cr Y (UYVY). Returns #SizeNotMultipleWarning for an odd width. */
 ZmvStatus zmviYCbCr422ToCbYCr422_8u_P3C2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                           int dstStep, RoiSize roiSize);
 
@@ -96,21 +97,21 @@ ZmvStatus zmviYCrCb422ToYCbCr422_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint
 ZmvStatus zmviCbYCr422ToYCbCr422_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize);
 
-/** Packed Y Cb Y Cr to packed Cb Y Cr Y. Works in place. */
+/** Packed Y Cb Y Cr to packed Cb Y Cr Y (UYVY). Works in place. */
 ZmvStatus zmviYCbCr422ToCbYCr422_8u_C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                         RoiSize roiSize);
 
-/** Packed Cb Y Cr Y to packed Y Cb Y Cr. Works in place. */
+/** Packed Cb Y Cr Y to packed Y Cb Y Cr (YUY2). Works in place. */
 ZmvStatus zmviCbYCr422ToYCbCr422_8u_C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                         RoiSize roiSize);
 
-/** Packed Y Cb Y Cr to packed Y Cr Y Cb. The height is not tested. Works in place. */
+/** Packed Y Cb Y Cr to packed Y Cr Y Cb (YVYU). The height is not tested. Works in place. */
 ZmvStatus zmviYCbCr422ToYCrCb422_8u_C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                         RoiSize roiSize);
 
 /**
- * The luma of packed Y Cb Y Cr. The unit is 1x1, and only the first `2 * width - 1` bytes of a source row
- * are read.
+ * The luma of packed Y Cb Y Cr (YUY2). The unit is 1x1, and only the first `2 * width - 1` bytes of a source
+ * row are read.
  */
 ZmvStatus zmviYCbCr422ToGray_8u_C2C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                       RoiSize roiSize);
@@ -126,72 +127,72 @@ ZmvStatus zmviYCbCr422ToGray_8u_C2C1R(const uint8_t* pSrc, int srcStep, uint8_t*
  * @{
  */
 
-/** 4:2:2 planes Y, Cb, Cr to 4:2:0 planes Y, Cb, Cr. */
+/** 4:2:2 planes Y, Cb, Cr to 4:2:0 planes Y, Cb, Cr of I420. */
 ZmvStatus zmviYCbCr422ToYCbCr420_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                         uint8_t* const pDst[3], const int dstStep[3], RoiSize roiSize);
 
-/** 4:2:2 planes Y, Cb, Cr to 4:2:0 luma and Cb Cr pairs. */
+/** 4:2:2 planes Y, Cb, Cr to 4:2:0 luma and Cb Cr pairs (NV12). */
 ZmvStatus zmviYCbCr422ToYCbCr420_8u_P3P2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDstY,
                                           int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
-/** Packed Y Cb Y Cr to 4:2:0 planes Y, Cb, Cr. */
+/** Packed Y Cb Y Cr to 4:2:0 planes Y, Cb, Cr of I420. */
 ZmvStatus zmviYCbCr422ToYCbCr420_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize);
 
-/** Packed Y Cb Y Cr to 4:2:0 planes Y, Cr, Cb. */
+/** Packed Y Cb Y Cr to 4:2:0 planes Y, Cr, Cb of YV12. */
 ZmvStatus zmviYCbCr422ToYCrCb420_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize);
 
-/** Packed Y Cr Y Cb to 4:2:0 planes Y, Cb, Cr. */
+/** Packed Y Cr Y Cb to 4:2:0 planes Y, Cb, Cr of I420. */
 ZmvStatus zmviYCrCb422ToYCbCr420_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize);
 
-/** Packed Cb Y Cr Y to 4:2:0 planes Y, Cb, Cr. */
+/** Packed Cb Y Cr Y to 4:2:0 planes Y, Cb, Cr of I420. */
 ZmvStatus zmviCbYCr422ToYCbCr420_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize);
 
-/** Packed Cb Y Cr Y to 4:2:0 planes Y, Cr, Cb. */
+/** Packed Cb Y Cr Y to 4:2:0 planes Y, Cr, Cb of YV12. */
 ZmvStatus zmviCbYCr422ToYCrCb420_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                           const int dstStep[3], RoiSize roiSize);
 
-/** Packed Y Cb Y Cr to 4:2:0 luma and Cb Cr pairs. */
+/** Packed Y Cb Y Cr to 4:2:0 luma and Cb Cr pairs (NV12). */
 ZmvStatus zmviYCbCr422ToYCbCr420_8u_C2P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
                                           uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
-/** Packed Y Cb Y Cr to 4:2:0 luma and Cr Cb pairs. */
+/** Packed Y Cb Y Cr to 4:2:0 luma and Cr Cb pairs (NV21). */
 ZmvStatus zmviYCbCr422ToYCrCb420_8u_C2P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
                                           uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
-/** Packed Cb Y Cr Y to 4:2:0 luma and Cb Cr pairs. */
+/** Packed Cb Y Cr Y to 4:2:0 luma and Cb Cr pairs (NV12). */
 ZmvStatus zmviCbYCr422ToYCbCr420_8u_C2P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
                                           uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
-/** 4:2:0 planes Y, Cb, Cr to 4:2:2 planes Y, Cb, Cr. */
+/** 4:2:0 planes Y, Cb, Cr of I420 to 4:2:2 planes Y, Cb, Cr. */
 ZmvStatus zmviYCbCr420ToYCbCr422_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                         uint8_t* const pDst[3], const int dstStep[3], RoiSize roiSize);
 
-/** 4:2:0 planes Y, Cr, Cb to 4:2:2 planes Y, Cb, Cr. */
+/** 4:2:0 planes Y, Cr, Cb of YV12 to 4:2:2 planes Y, Cb, Cr. */
 ZmvStatus zmviYCrCb420ToYCbCr422_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                         uint8_t* const pDst[3], const int dstStep[3], RoiSize roiSize);
 
-/** 4:2:0 luma and Cb Cr pairs to 4:2:2 planes Y, Cb, Cr. */
+/** 4:2:0 luma and Cb Cr pairs (NV12) to 4:2:2 planes Y, Cb, Cr. */
 ZmvStatus zmviYCbCr420ToYCbCr422_8u_P2P3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                           int srcCbCrStep, uint8_t* const pDst[3], const int dstStep[3],
                                           RoiSize roiSize);
 
-/** 4:2:0 planes Y, Cr, Cb to packed Y Cb Y Cr. */
+/** 4:2:0 planes Y, Cr, Cb of YV12 to packed Y Cb Y Cr (YUY2). */
 ZmvStatus zmviYCrCb420ToYCbCr422_8u_P3C2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                           int dstStep, RoiSize roiSize);
 
-/** 4:2:0 planes Y, Cr, Cb to packed Cb Y Cr Y. */
+/** 4:2:0 planes Y, Cr, Cb of YV12 to packed Cb Y Cr Y (UYVY). */
 ZmvStatus zmviYCrCb420ToCbYCr422_8u_P3C2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                           int dstStep, RoiSize roiSize);
 
-/** 4:2:0 luma and Cb Cr pairs to packed Y Cb Y Cr. */
+/** 4:2:0 luma and Cb Cr pairs (NV12) to packed Y Cb Y Cr (YUY2). */
 ZmvStatus zmviYCbCr420ToYCbCr422_8u_P2C2R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                           int srcCbCrStep, uint8_t* pDst, int dstStep, RoiSize roiSize);
 
-/** 4:2:0 luma and Cb Cr pairs to packed Cb Y Cr Y. */
+/** 4:2:0 luma and Cb Cr pairs (NV12) to packed Cb Y Cr Y (UYVY). */
 ZmvStatus zmviYCbCr420ToCbYCr422_8u_P2C2R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                           int srcCbCrStep, uint8_t* pDst, int dstStep, RoiSize roiSize);
 
@@ -243,15 +244,15 @@ ZmvStatus zmviYCbCr411ToYCbCr422_8u_P2P3R(const uint8_t* pSrcY, int srcYStep, co
                                           int srcCbCrStep, uint8_t* const pDst[3], const int dstStep[3],
                                           RoiSize roiSize);
 
-/** 4:1:1 planes Y, Cb, Cr to packed Y Cb Y Cr. The height is not tested. */
+/** 4:1:1 planes Y, Cb, Cr to packed Y Cb Y Cr (YUY2). The height is not tested. */
 ZmvStatus zmviYCbCr411ToYCbCr422_8u_P3C2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                           int dstStep, RoiSize roiSize);
 
-/** 4:1:1 planes Y, Cb, Cr to packed Y Cr Y Cb. The height is not tested. */
+/** 4:1:1 planes Y, Cb, Cr to packed Y Cr Y Cb (YVYU). The height is not tested. */
 ZmvStatus zmviYCbCr411ToYCrCb422_8u_P3C2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                           int dstStep, RoiSize roiSize);
 
-/** 4:1:1 luma and Cb Cr pairs to packed Y Cb Y Cr. The height is not tested. */
+/** 4:1:1 luma and Cb Cr pairs to packed Y Cb Y Cr (YUY2). The height is not tested. */
 ZmvStatus zmviYCbCr411ToYCbCr422_8u_P2C2R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                           int srcCbCrStep, uint8_t* pDst, int dstStep, RoiSize roiSize);
 
@@ -266,34 +267,34 @@ ZmvStatus zmviYCbCr411ToYCbCr422_8u_P2C2R(const uint8_t* pSrcY, int srcYStep, co
  * @{
  */
 
-/** 4:1:1 planes Y, Cb, Cr to 4:2:0 planes Y, Cb, Cr. */
+/** 4:1:1 planes Y, Cb, Cr to 4:2:0 planes Y, Cb, Cr of I420. */
 ZmvStatus zmviYCbCr411ToYCbCr420_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                         uint8_t* const pDst[3], const int dstStep[3], RoiSize roiSize);
 
-/** 4:1:1 planes Y, Cb, Cr to 4:2:0 luma and Cb Cr pairs. */
+/** 4:1:1 planes Y, Cb, Cr to 4:2:0 luma and Cb Cr pairs (NV12). */
 ZmvStatus zmviYCbCr411ToYCbCr420_8u_P3P2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDstY,
                                           int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
-/** 4:1:1 luma and Cb Cr pairs to 4:2:0 planes Y, Cb, Cr. */
+/** 4:1:1 luma and Cb Cr pairs to 4:2:0 planes Y, Cb, Cr of I420. */
 ZmvStatus zmviYCbCr411ToYCbCr420_8u_P2P3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                           int srcCbCrStep, uint8_t* const pDst[3], const int dstStep[3],
                                           RoiSize roiSize);
 
-/** 4:1:1 luma and Cb Cr pairs to 4:2:0 planes Y, Cr, Cb. */
+/** 4:1:1 luma and Cb Cr pairs to 4:2:0 planes Y, Cr, Cb of YV12. */
 ZmvStatus zmviYCbCr411ToYCrCb420_8u_P2P3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                           int srcCbCrStep, uint8_t* const pDst[3], const int dstStep[3],
                                           RoiSize roiSize);
 
-/** 4:2:0 luma and Cb Cr pairs to 4:1:1 planes Y, Cb, Cr. */
+/** 4:2:0 luma and Cb Cr pairs (NV12) to 4:1:1 planes Y, Cb, Cr. */
 ZmvStatus zmviYCbCr420ToYCbCr411_8u_P2P3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                           int srcCbCrStep, uint8_t* const pDst[3], const int dstStep[3],
                                           RoiSize roiSize);
 
-/** 4:2:0 planes Y, Cb, Cr to 4:1:1 luma and Cb Cr pairs. */
+/** 4:2:0 planes Y, Cb, Cr of I420 to 4:1:1 luma and Cb Cr pairs. */
 ZmvStatus zmviYCbCr420ToYCbCr411_8u_P3P2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDstY,
                                           int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
-/** 4:2:0 planes Y, Cr, Cb to 4:1:1 luma and Cb Cr pairs. */
+/** 4:2:0 planes Y, Cr, Cb of YV12 to 4:1:1 luma and Cb Cr pairs. */
 ZmvStatus zmviYCrCb420ToYCbCr411_8u_P3P2R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDstY,
                                           int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 

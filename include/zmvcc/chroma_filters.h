@@ -23,15 +23,15 @@ extern "C" {
  * @{
  */
 
-/** 4:2:0 planes Y, Cb, Cr to 4:2:2 planes Y, Cb, Cr. */
+/** 4:2:0 planes Y, Cb, Cr of I420 to 4:2:2 planes Y, Cb, Cr. */
 ZmvStatus zmviYCbCr420ToYCbCr422_Filter_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                                uint8_t* const pDst[3], const int dstStep[3], RoiSize roiSize);
 
-/** 4:2:0 planes Y, Cr, Cb to 4:2:2 planes Y, Cb, Cr. */
+/** 4:2:0 planes Y, Cr, Cb of YV12 to 4:2:2 planes Y, Cb, Cr. */
 ZmvStatus zmviYCrCb420ToYCbCr422_Filter_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                                uint8_t* const pDst[3], const int dstStep[3], RoiSize roiSize);
 
-/** 4:2:0 luma and Cb Cr pairs to 4:2:2 planes Y, Cb, Cr. */
+/** 4:2:0 luma and Cb Cr pairs (NV12) to 4:2:2 planes Y, Cb, Cr. */
 ZmvStatus zmviYCbCr420ToYCbCr422_Filter_8u_P2P3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                                  int srcCbCrStep, uint8_t* const pDst[3],
                                                  const int dstStep[3], RoiSize roiSize);
@@ -58,19 +58,19 @@ ZmvStatus zmviYCbCr420ToYCbCr422_Filter_8u_P2P3R(const uint8_t* pSrcY, int srcYS
  * @{
  */
 
-/** 4:2:2 planes Y, Cb, Cr to 4:2:0 planes Y, Cb, Cr. */
+/** 4:2:2 planes Y, Cb, Cr to 4:2:0 planes Y, Cb, Cr of I420. */
 ZmvStatus zmviYCbCr422To420_Interlace_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                              uint8_t* const pDst[3], const int dstStep[3], RoiSize roiSize);
 
-/** Packed Cb Y Cr Y to 4:2:0 planes Y, Cb, Cr. */
+/** Packed Cb Y Cr Y to 4:2:0 planes Y, Cb, Cr of I420. */
 ZmvStatus zmviCbYCr422ToYCbCr420_Interlace_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                                     const int dstStep[3], RoiSize roiSize);
 
-/** 4:2:0 planes Y, Cb, Cr to 4:2:2 planes Y, Cb, Cr. */
+/** 4:2:0 planes Y, Cb, Cr of I420 to 4:2:2 planes Y, Cb, Cr. */
 ZmvStatus zmviYCbCr420To422_Interlace_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                              uint8_t* const pDst[3], const int dstStep[3], RoiSize roiSize);
 
-/** 4:2:0 planes Y, Cb, Cr to packed Cb Y Cr Y. */
+/** 4:2:0 planes Y, Cb, Cr of I420 to packed Cb Y Cr Y (UYVY). */
 ZmvStatus zmviYCbCr420ToCbYCr422_Interlace_8u_P3C2R(const uint8_t* const pSrc[3], const int srcStep[3],
                                                     uint8_t* pDst, int dstStep, RoiSize roiSize);
 
@@ -85,30 +85,32 @@ ZmvStatus zmviYCbCr420ToCbYCr422_Interlace_8u_P3C2R(const uint8_t* const pSrc[3]
  */
 
 /**
- * 4:2:0 planes Y, Cb, Cr to 4:1:1 planes Y, Cb, Cr. Keeps the even samples of each chroma row, and puts
- * their means with the next row between; the last row comes twice. Means round up in each whole 32 samples
- * of a destination row, and truncate in the rest. The height need only be even.
+ * 4:2:0 planes Y, Cb, Cr of I420 to 4:1:1 planes Y, Cb, Cr. Keeps the even samples of each chroma row, and
+ * puts their means with the next row between; the last row comes twice. Means round up in each whole 32
+ * samples of a destination row, and truncate in the rest. The height need only be even.
  */
 ZmvStatus zmviYCbCr420To411_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3],
                                    const int dstStep[3], RoiSize roiSize);
 
 /**
- * 4:1:1 planes Y, Cb, Cr to 4:2:0 planes Y, Cb, Cr. Keeps the even chroma rows, and puts the mean of each
- * sample and the next between them; the last sample comes twice. Means round up in each 16 source samples
- * that another sample follows, and truncate in the rest.
+ * 4:1:1 planes Y, Cb, Cr to 4:2:0 planes Y, Cb, Cr of I420. Keeps the even chroma rows, and puts the mean of
+ * each sample and the next between them; the last sample comes twice. Means round up in each 16 source
+ * samples that another sample follows, and truncate in the rest.
  */
 ZmvStatus zmviYCbCr411To420_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3],
                                    const int dstStep[3], RoiSize roiSize);
 
 /**
- * 1620 planes Y, Cb, Cr to 4:2:0 planes Y, Cb, Cr. Widens each chroma row as zmviYCbCr411To420_8u_P3R()
- * does, and puts the mean of each widened row and the next between them, rounded in the same columns. The
- * last row is each sample of the last source row twice.
+ * 1620 planes Y, Cb, Cr to 4:2:0 planes Y, Cb, Cr of I420. Widens each chroma row as
+ * zmviYCbCr411To420_8u_P3R() does, and puts the mean of each widened row and the next between them, rounded
+ * in the same columns. The last row is each sample of the last source row twice.
  */
 ZmvStatus zmviYCbCr1620To420_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                     uint8_t* const pDst[3], const int dstStep[3], RoiSize roiSize);
 
-/** 4:2:0 planes Y, Cb, Cr to 1620 planes Y, Cb, Cr. Keeps the even samples of the even chroma rows. */
+/**
+ * 4:2:0 planes Y, Cb, Cr of I420 to 1620 planes Y, Cb, Cr. Keeps the even samples of the even chroma rows.
+ */
 ZmvStatus zmviYCbCr420To1620_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                     uint8_t* const pDst[3], const int dstStep[3], RoiSize roiSize);
 
@@ -152,7 +154,7 @@ enum DeinterlaceSliceCode {
 };
 
 /**
- * 4:2:0 luma and Cb Cr pairs to packed Y Cb Y Cr. Each chroma row serves two rows.
+ * 4:2:0 luma and Cb Cr pairs (NV12) to packed Y Cb Y Cr (YUY2). Each chroma row serves two rows.
  *
  * Means round up in each whole 32 pixels of a row. In the first two and last two rows of the frame, they do
  * so in each whole 8 pixels for a slice, and nowhere for #SliceWhole.
@@ -164,8 +166,8 @@ ZmvStatus zmviYCbCr420ToYCbCr422_Filter_8u_P2C2R(const uint8_t* pSrcY, int srcYS
                                                  DeinterlaceSlice slice);
 
 /**
- * 4:2:0 luma and Cb Cr pairs to 4:2:0 planes Y, Cb, Cr. Despite the name, **plane 1 gets Cb**. A width or
- * height below 1 is reported before a null among the destination's planes.
+ * 4:2:0 luma and Cb Cr pairs (NV12) to 4:2:0 planes Y, Cb, Cr of I420. Despite the name, **plane 1 gets Cb**.
+ * A width or height below 1 is reported before a null among the destination's planes.
  *
  * Means round up in each whole 16 samples of a row of each plane, except in the first and last luma row and
  * the last chroma row of #SliceWhole.

@@ -66,23 +66,23 @@ ZmvStatus zmviRGBToYCbCr_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8
  * @{
  */
 
-/** B G R A pixels to packed Y0 Cb Y1 Cr. The smallest region is 2 x 1. */
+/** B G R A pixels to packed Y0 Cb Y1 Cr (YUY2). The smallest region is 2 x 1. */
 ZmvStatus zmviBGRToYCbCr422_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                       RoiSize roiSize);
 
-/** B G R pixels to packed Y0 Cb Y1 Cr. The smallest region is 2 x 1. */
+/** B G R pixels to packed Y0 Cb Y1 Cr (YUY2). The smallest region is 2 x 1. */
 ZmvStatus zmviBGRToYCbCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                      RoiSize roiSize);
 
-/** R G B pixels to packed Y0 Cb Y1 Cr. */
+/** R G B pixels to packed Y0 Cb Y1 Cr (YUY2). */
 ZmvStatus zmviRGBToYCbCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                      RoiSize roiSize);
 
-/** R G B pixels to packed Y0 Cr Y1 Cb. */
+/** R G B pixels to packed Y0 Cr Y1 Cb (YVYU). */
 ZmvStatus zmviRGBToYCrCb422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                      RoiSize roiSize);
 
-/** B G R A pixels to packed Cb Y0 Cr Y1. */
+/** B G R A pixels to packed Cb Y0 Cr Y1 (UYVY). */
 ZmvStatus zmviBGRToCbYCr422_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                       RoiSize roiSize);
 
@@ -98,11 +98,11 @@ ZmvStatus zmviBGRToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* 
 ZmvStatus zmviRGBToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                      const int dstStep[3], RoiSize roiSize);
 
-/** The planes R, G, B to packed Y0 Cb Y1 Cr. Checks the size before the planes. */
+/** The planes R, G, B to packed Y0 Cb Y1 Cr (YUY2). Checks the size before the planes. */
 ZmvStatus zmviRGBToYCbCr422_8u_P3C2R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep,
                                      RoiSize roiSize);
 
-/** The planes R, G, B to packed Y0 Cr Y1 Cb. Checks the size before the planes. */
+/** The planes R, G, B to packed Y0 Cr Y1 Cb (YVYU). Checks the size before the planes. */
 ZmvStatus zmviRGBToYCrCb422_8u_P3C2R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep,
                                      RoiSize roiSize);
 
@@ -122,11 +122,11 @@ ZmvStatus zmviRGBToYCrCb422_8u_P3C2R(const uint8_t* const pSrc[3], int srcStep, 
  * @{
  */
 
-/** R G B pixels to packed Cb Y0 Cr Y1. */
+/** R G B pixels to packed Cb Y0 Cr Y1 (UYVY). */
 ZmvStatus zmviRGBToCbYCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                      RoiSize roiSize);
 
-/** R G B pixels to packed Cb Y0 Cr Y1. Each sample first goes through the BT.709 transfer curve. */
+/** R G B pixels to packed Cb Y0 Cr Y1 (UYVY). Each sample first goes through the BT.709 transfer curve. */
 ZmvStatus zmviRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                           RoiSize roiSize);
 
@@ -150,41 +150,41 @@ ZmvStatus zmviRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint
  * @{
  */
 
-/** B G R pixels to the 4:2:0 planes Y, Cb, Cr. The smallest region is 2 x 2. */
+/** B G R pixels to the 4:2:0 planes Y, Cb, Cr of I420. The smallest region is 2 x 2. */
 ZmvStatus zmviBGRToYCbCr420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                      const int dstStep[3], RoiSize roiSize);
 
-/** B G R pixels to the 4:2:0 planes Y, Cr, Cb. The smallest region is 2 x 2. */
+/** B G R pixels to the 4:2:0 planes Y, Cr, Cb of YV12. The smallest region is 2 x 2. */
 ZmvStatus zmviBGRToYCrCb420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                      const int dstStep[3], RoiSize roiSize);
 
-/** B G R A pixels to the 4:2:0 planes Y, Cb, Cr. The smallest region is 2 x 2. */
+/** B G R A pixels to the 4:2:0 planes Y, Cb, Cr of I420. The smallest region is 2 x 2. */
 ZmvStatus zmviBGRToYCbCr420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                       const int dstStep[3], RoiSize roiSize);
 
-/** B G R A pixels to the 4:2:0 planes Y, Cr, Cb. The smallest region is 2 x 2. */
+/** B G R A pixels to the 4:2:0 planes Y, Cr, Cb of YV12. The smallest region is 2 x 2. */
 ZmvStatus zmviBGRToYCrCb420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                       const int dstStep[3], RoiSize roiSize);
 
-/** R G B A pixels to the 4:2:0 planes Y, Cr, Cb. The smallest region is 2 x 2. */
+/** R G B A pixels to the 4:2:0 planes Y, Cr, Cb of YV12. The smallest region is 2 x 2. */
 ZmvStatus zmviRGBToYCrCb420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                       const int dstStep[3], RoiSize roiSize);
 
-/** R G B pixels to the 4:2:0 planes Y, Cb, Cr. Checks the size before the planes. */
+/** R G B pixels to the 4:2:0 planes Y, Cb, Cr of I420. Checks the size before the planes. */
 ZmvStatus zmviRGBToYCbCr420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                      const int dstStep[3], RoiSize roiSize);
 
 /**
- * B G R pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. In the first `16 * (width / 16)` pixels of a
- * row, luma and chroma are rounded down, with a rounding term of 1/32, where the three-plane operations
+ * B G R pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs (NV12). In the first `16 * (width / 16)` pixels
+ * of a row, luma and chroma are rounded down, with a rounding term of 1/32, where the three-plane operations
  * round to nearest: nearly half of the samples come out 1 lower than theirs. The rest round as theirs do.
  */
 ZmvStatus zmviBGRToYCbCr420_8u_C3P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
                                      uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
 /**
- * B G R A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. In the first `8 * (width / 8)` pixels of a
- * row, luma and chroma are rounded down, with a rounding term of 1/32, where the three-plane operations
+ * B G R A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs (NV12). In the first `8 * (width / 8)` pixels
+ * of a row, luma and chroma are rounded down, with a rounding term of 1/32, where the three-plane operations
  * round to nearest: nearly half of the samples come out 1 lower than theirs. The last `width % 8` pixels
  * round as theirs do.
  */
@@ -192,15 +192,15 @@ ZmvStatus zmviBGRToYCbCr420_8u_AC4P2R(const uint8_t* pSrc, int srcStep, uint8_t*
                                       uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
 /**
- * R G B A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. Rounds as zmviBGRToYCbCr420_8u_AC4P2R()
- * does: down in the first `8 * (width / 8)` pixels of a row, where the three-plane operations round to
- * nearest.
+ * R G B A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs (NV12). Rounds as
+ * zmviBGRToYCbCr420_8u_AC4P2R() does: down in the first `8 * (width / 8)` pixels of a row, where the
+ * three-plane operations round to nearest.
  */
 ZmvStatus zmviRGBToYCbCr420_8u_C4P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
                                      uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
 /**
- * R G B pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. Every result is rounded down, without a
+ * R G B pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs (NV12). Every result is rounded down, without a
  * rounding term and in every pixel of a row, where zmviRGBToYCbCr420_8u_C3P3R() rounds to nearest: about
  * half of the samples come out 1 lower than from it.
  */
@@ -237,30 +237,30 @@ ZmvStatus zmviBGRToYCbCr411_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t*
  * @{
  */
 
-/** B G R pixels to the 4:2:0 planes Y, Cb, Cr. The smallest region is 2 x 2. */
+/** B G R pixels to the 4:2:0 planes Y, Cb, Cr of I420. The smallest region is 2 x 2. */
 ZmvStatus zmviBGRToYCbCr420_709CSC_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                             const int dstStep[3], RoiSize roiSize);
 
-/** B G R pixels to the 4:2:0 planes Y, Cr, Cb. The smallest region is 2 x 2. */
+/** B G R pixels to the 4:2:0 planes Y, Cr, Cb of YV12. The smallest region is 2 x 2. */
 ZmvStatus zmviBGRToYCrCb420_709CSC_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                             const int dstStep[3], RoiSize roiSize);
 
-/** B G R A pixels to the 4:2:0 planes Y, Cb, Cr. The smallest region is 2 x 2. */
+/** B G R A pixels to the 4:2:0 planes Y, Cb, Cr of I420. The smallest region is 2 x 2. */
 ZmvStatus zmviBGRToYCbCr420_709CSC_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                              const int dstStep[3], RoiSize roiSize);
 
-/** B G R A pixels to the 4:2:0 planes Y, Cr, Cb. The smallest region is 2 x 2. */
+/** B G R A pixels to the 4:2:0 planes Y, Cr, Cb of YV12. The smallest region is 2 x 2. */
 ZmvStatus zmviBGRToYCrCb420_709CSC_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                              const int dstStep[3], RoiSize roiSize);
 
-/** B G R pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. The smallest region is 2 x 2. */
+/** B G R pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs (NV12). The smallest region is 2 x 2. */
 ZmvStatus zmviBGRToYCbCr420_709CSC_8u_C3P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
                                             uint8_t* pDstCbCr, int dstCbCrStep, RoiSize roiSize);
 
 /**
- * B G R A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs. Chroma is rounded with a term of 1/8 in the
- * whole row, where the other operations add 1/2 in the first `8 * (width / 8)` pixels: about a third of it
- * comes out 1 lower than from zmviBGRToYCbCr420_709CSC_8u_AC4P3R(). Luma rounds as theirs. The smallest
+ * B G R A pixels to a Y plane and a 4:2:0 plane of Cb Cr pairs (NV12). Chroma is rounded with a term of 1/8
+ * in the whole row, where the other operations add 1/2 in the first `8 * (width / 8)` pixels: about a third
+ * of it comes out 1 lower than from zmviBGRToYCbCr420_709CSC_8u_AC4P3R(). Luma rounds as theirs. The smallest
  * region is 2 x 2.
  */
 ZmvStatus zmviBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep,
@@ -288,15 +288,15 @@ ZmvStatus zmviBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* pSrc, int srcStep, u
  * @{
  */
 
-/** B G R A pixels to the 4:2:0 planes Y, Cb, Cr. The smallest region is 2 x 2. */
+/** B G R A pixels to the 4:2:0 planes Y, Cb, Cr of I420. The smallest region is 2 x 2. */
 ZmvStatus zmviBGRToYCbCr420_709HDTV_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                               const int dstStep[3], RoiSize roiSize);
 
-/** B G R pixels to packed Cb Y0 Cr Y1. */
+/** B G R pixels to packed Cb Y0 Cr Y1 (UYVY). */
 ZmvStatus zmviBGRToCbYCr422_709HDTV_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                              RoiSize roiSize);
 
-/** B G R A pixels to packed Cb Y0 Cr Y1. */
+/** B G R A pixels to packed Cb Y0 Cr Y1 (UYVY). */
 ZmvStatus zmviBGRToCbYCr422_709HDTV_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                               RoiSize roiSize);
 

@@ -166,64 +166,68 @@ ZmvStatus zmviYCbCr411ToBGR_8u_P3C4R(const uint8_t* const pSrc[3], const int src
  * @{
  */
 
-/** The 4:2:0 planes Y, Cb, Cr to R G B pixels. Checks the size before the planes. */
+/** The 4:2:0 planes Y, Cb, Cr of I420 to R G B pixels. Checks the size before the planes. */
 ZmvStatus zmviYCbCr420ToRGB_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                      int dstStep, RoiSize roiSize);
 
-/** The 4:2:0 planes Y, Cb, Cr to B G R pixels. Checks the size before the planes. */
+/** The 4:2:0 planes Y, Cb, Cr of I420 to B G R pixels. Checks the size before the planes. */
 ZmvStatus zmviYCbCr420ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                      int dstStep, RoiSize roiSize);
 
 /**
- * The 4:2:0 planes Y, Cb, Cr to B G R A pixels. A grey can come out with a G that is 1 above its R and B.
- * Checks the size before the planes.
+ * The 4:2:0 planes Y, Cb, Cr of I420 to B G R A pixels. A grey can come out with a G that is 1 above its R
+ * and B. Checks the size before the planes.
  */
 ZmvStatus zmviYCbCr420ToBGR_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                      int dstStep, RoiSize roiSize, uint8_t alphaValue);
 
-/** The 4:2:0 planes Y, Cr, Cb to R G B A pixels. Checks the size before the planes. */
+/** The 4:2:0 planes Y, Cr, Cb of YV12 to R G B A pixels. Checks the size before the planes. */
 ZmvStatus zmviYCrCb420ToRGB_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                      int dstStep, RoiSize roiSize, uint8_t alphaValue);
 
 /**
- * The 4:2:0 planes Y, Cr, Cb to B G R A pixels. The second pixel of a pair takes the mean of its own and the
- * next pair's chroma, except in the last pair. White gives 254. Checks the size before the planes.
+ * The 4:2:0 planes Y, Cr, Cb of YV12 to B G R A pixels. The second pixel of a pair takes the mean of its own
+ * and the next pair's chroma, except in the last pair. White gives 254. Checks the size before the planes.
  */
 ZmvStatus zmviYCrCb420ToBGR_Filter_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                             int dstStep, RoiSize roiSize, uint8_t alphaValue);
 
-/** A Y plane and a 4:2:0 plane of Cb Cr pairs to R G B pixels. */
+/** A Y plane and a 4:2:0 plane of Cb Cr pairs (NV12) to R G B pixels. */
 ZmvStatus zmviYCbCr420ToRGB_8u_P2C3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                      int srcCbCrStep, uint8_t* pDst, int dstStep, RoiSize roiSize);
 
-/** A Y plane and a 4:2:0 plane of Cb Cr pairs to B G R pixels. */
+/** A Y plane and a 4:2:0 plane of Cb Cr pairs (NV12) to B G R pixels. */
 ZmvStatus zmviYCbCr420ToBGR_8u_P2C3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                      int srcCbCrStep, uint8_t* pDst, int dstStep, RoiSize roiSize);
 
-/** A Y plane and a 4:2:0 plane of Cr Cb pairs to R G B pixels. */
+/** A Y plane and a 4:2:0 plane of Cr Cb pairs (NV21) to R G B pixels. */
 ZmvStatus zmviYCrCb420ToRGB_8u_P2C3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                      int srcCbCrStep, uint8_t* pDst, int dstStep, RoiSize roiSize);
 
-/** A Y plane and a 4:2:0 plane of Cr Cb pairs to B G R pixels. */
+/** A Y plane and a 4:2:0 plane of Cr Cb pairs (NV21) to B G R pixels. */
 ZmvStatus zmviYCrCb420ToBGR_8u_P2C3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                      int srcCbCrStep, uint8_t* pDst, int dstStep, RoiSize roiSize);
 
-/** A Y plane and a 4:2:0 plane of Cb Cr pairs to R G B A pixels. */
+/** A Y plane and a 4:2:0 plane of Cb Cr pairs (NV12) to R G B A pixels. */
 ZmvStatus zmviYCbCr420ToRGB_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                      int srcCbCrStep, uint8_t* pDst, int dstStep, RoiSize roiSize,
                                      uint8_t alphaValue);
 
-/** A Y plane and a 4:2:0 plane of Cb Cr pairs to B G R A pixels. */
+/** A Y plane and a 4:2:0 plane of Cb Cr pairs (NV12) to B G R A pixels. */
 ZmvStatus zmviYCbCr420ToBGR_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                      int srcCbCrStep, uint8_t* pDst, int dstStep, RoiSize roiSize,
                                      uint8_t alphaValue);
 
-/** A Y plane and a 4:2:0 plane of Cr Cb pairs to R G B A pixels. Checks the size before any pointer. */
+/**
+ * A Y plane and a 4:2:0 plane of Cr Cb pairs (NV21) to R G B A pixels. Checks the size before any pointer.
+ */
 ZmvStatus zmviYCrCb420ToRGB_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                      int srcCbCrStep, uint8_t* pDst, int dstStep, RoiSize roiSize,
                                      uint8_t alphaValue);
 
-/** A Y plane and a 4:2:0 plane of Cr Cb pairs to B G R A pixels. Checks the size before any pointer. */
+/**
+ * A Y plane and a 4:2:0 plane of Cr Cb pairs (NV21) to B G R A pixels. Checks the size before any pointer.
+ */
 ZmvStatus zmviYCrCb420ToBGR_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                      int srcCbCrStep, uint8_t* pDst, int dstStep, RoiSize roiSize,
                                      uint8_t alphaValue);
@@ -257,8 +261,8 @@ ZmvStatus zmviYCbCrToBGR_709CSC_8u_P3C4R(const uint8_t* const pSrc[3], int srcSt
                                          int dstStep, RoiSize roiSize, uint8_t alphaValue);
 
 /**
- * The 4:2:0 planes Y, Cb, Cr to B G R pixels. White gives 254, except in the last `width % 16` pixels.
- * Checks the size before the planes.
+ * The 4:2:0 planes Y, Cb, Cr of I420 to B G R pixels. White gives 254, except in the last `width % 16`
+ * pixels. Checks the size before the planes.
  */
 ZmvStatus zmviYCbCr420ToBGR_709CSC_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst,
                                             int dstStep, RoiSize roiSize);
@@ -293,7 +297,7 @@ ZmvStatus zmviCbYCr422ToBGR_709HDTV_8u_C2C3R(const uint8_t* pSrc, int srcStep, u
 ZmvStatus zmviCbYCr422ToBGR_709HDTV_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                              RoiSize roiSize, uint8_t alphaValue);
 
-/** The 4:2:0 planes Y, Cb, Cr to B G R A pixels. Checks the size before the planes. */
+/** The 4:2:0 planes Y, Cb, Cr of I420 to B G R A pixels. Checks the size before the planes. */
 ZmvStatus zmviYCbCr420ToBGR_709HDTV_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3],
                                              uint8_t* pDst, int dstStep, RoiSize roiSize, uint8_t alphaValue);
 

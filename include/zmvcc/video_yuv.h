@@ -30,6 +30,8 @@ extern "C" {
  * - A packed row takes `2 * width` bytes: an odd last pixel has only the first two bytes of a pair.
  * - 4:2:0 planes have `width / 2` by `height / 2` chroma samples, rounded down. An odd last column or row of
  *   4:2:0 is left as it was, and the status is then #SizeNotMultipleWarning.
+ * - The 4:2:0 planes Y, U, V lie as those of I420, and packed Y0 U Y1 V as YUY2, but they hold analogue YUV,
+ *   not the YCbCr that those names usually stand for.
  * - A whole image has no padding between its rows. In 4:2:2, one of even width and at least 256 pixels is
  *   converted as a single row, so its result can differ slightly from the region form's.
  *
