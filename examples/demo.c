@@ -16,15 +16,25 @@ static size_t area(Picture picture) {
     return (size_t)picture.size.width * picture.size.height;
 }
 
-/* To planar 4:2:0, as a codec takes it, and back. */
-static void throughVideo(Picture in, Picture out, int unused) {
+/* To planar 4:2:0, as a codec takes it, and back. 4:2:0 has one Cb and one Cr for each 2 x 2 pixels, so it
+ * holds only the even part of a picture of odd width or height; given the whole, the conversions would leave
+ * the last column or row as it was and return SizeNotMultipleWarning. */
+static RoiSize throughVideo(Picture in, Picture out, int unused) {
     (void)unused;
-    uint8_t* memory = allocate(3 * area(in));
-    uint8_t* const planes[3] = {memory, memory + area(in), memory + 2 * area(in)};
-    const int steps[3] = {in.size.width, in.size.width / 2, in.size.width / 2};
-    check(zmviRGBToYCbCr420_8u_C3P3R(in.pixels, in.step, planes, steps, in.size));
-    check(zmviYCbCr420ToRGB_8u_P3C3R((const uint8_t* const*)planes, steps, out.pixels, out.step, in.size));
+    const RoiSize even = {in.size.width / 2 * 2, in.size.height / 2 * 2};
+    if (even.width != in.size.width || even.height != in.size.height) {
+        printf(
+            "4:2:0 takes an even size, so video_round_trip.png is the first %d x %d pixels of the %d x %d.\n",
+            even.width, even.height, in.size.width, in.size.height);
+    }
+    const size_t lumaBytes = (size_t)even.width * even.height;
+    uint8_t* memory = allocate(lumaBytes + lumaBytes / 2);
+    uint8_t* const planes[3] = {memory, memory + lumaBytes, memory + lumaBytes + lumaBytes / 4};
+    const int steps[3] = {even.width, even.width / 2, even.width / 2};
+    check(zmviRGBToYCbCr420_8u_C3P3R(in.pixels, in.step, planes, steps, even));
+    check(zmviYCbCr420ToRGB_8u_P3C3R((const uint8_t* const*)planes, steps, out.pixels, out.step, even));
     free(memory);
+    return even;
 }
 
 /* A twist that copies one channel into all three shows it as gray. */
@@ -34,24 +44,29 @@ static void showChannel(Picture picture, int channel) {
     check(zmviColorTwist32f_8u_C3IR(picture.pixels, picture.step, picture.size, (const float(*)[4])twist));
 }
 
-static void hsvChannel(Picture in, Picture out, int channel) {
+static RoiSize hsvChannel(Picture in, Picture out, int channel) {
     check(zmviRGBToHSV_8u_C3R(in.pixels, in.step, out.pixels, out.step, in.size));
     showChannel(out, channel);
+    return in.size;
 }
 
-static void labChannel(Picture in, Picture out, int channel) {
-    check(zmviRGBToLab_8u_C3R(in.pixels, in.step, out.pixels, out.step, in.size));
+/* Lab takes linear light, so the picture's gamma, which is close to BT.709's, is undone first. */
+static RoiSize labChannel(Picture in, Picture out, int channel) {
+    check(zmviGammaInv_8u_C3R(in.pixels, in.step, out.pixels, out.step, in.size));
+    check(zmviRGBToLab_8u_C3R(out.pixels, out.step, out.pixels, out.step, in.size));
     showChannel(out, channel);
+    return in.size;
 }
 
 /* To three levels a channel. */
-static void dither(Picture in, Picture out, int ditherType) {
+static RoiSize dither(Picture in, Picture out, int ditherType) {
     int bytes = 0;
     check(zmviReduceBitsGetBufferSize(3, in.size, 0, ditherType, &bytes));
     uint8_t* scratch = allocate((size_t)bytes + 1);
     check(
         zmviReduceBits_8u_C3R(in.pixels, in.step, out.pixels, out.step, in.size, 0, ditherType, 3, scratch));
     free(scratch);
+    return in.size;
 }
 
 /* What a sensor would have seen: red and green above green and blue. */
@@ -65,7 +80,7 @@ static uint8_t* mosaicOf(Picture picture) {
 
 enum { Mosaic, Bilinear, Vng, Ahd };
 
-static void demosaic(Picture in, Picture out, int method) {
+static RoiSize demosaic(Picture in, Picture out, int method) {
     const int width = in.size.width;
     const RoiRect whole = {0, 0, width, in.size.height};
     uint8_t* mosaic = mosaicOf(in);
@@ -85,18 +100,20 @@ static void demosaic(Picture in, Picture out, int method) {
         free(scratch);
     }
     free(mosaic);
+    return in.size;
 }
 
-static void unchanged(Picture in, Picture out, int unused) {
+static RoiSize unchanged(Picture in, Picture out, int unused) {
     (void)unused;
     paste(in, out, (RoiRect){0, 0, out.size.width, out.size.height});
+    return in.size;
 }
 
 enum { Columns = 4, Rows = 3, PanelWidth = 256, Margin = 4 };
 
 static const struct {
     const char* name;
-    void (*convert)(Picture in, Picture out, int choice);
+    RoiSize (*convert)(Picture in, Picture out, int choice); /* returns the size that it wrote */
     int choice;
 } panels[Rows * Columns] = {
     {"original", unchanged, 0},
@@ -135,8 +152,8 @@ int main(int argc, char** argv) {
     const Picture overview =
         newPicture((RoiSize){Columns * cell.width - Margin, Rows * cell.height - Margin});
     for (int i = 0; i < Rows * Columns; ++i) {
-        const Picture result = newPicture(picture.size);
-        panels[i].convert(picture, result, panels[i].choice);
+        Picture result = newPicture(picture.size);
+        result.size = panels[i].convert(picture, result, panels[i].choice);
         paste(result, overview,
               (RoiRect){i % Columns * cell.width, i / Columns * cell.height, PanelWidth, panelHeight});
         saveAndFree(result, argv[1], panels[i].name);
