@@ -27,4 +27,17 @@ if(ZMV_PORTABLE)
     target_compile_options(zmv_backend INTERFACE -Wno-psabi)
 else()
     target_compile_options(zmv_backend INTERFACE -march=x86-64-v4)
+    # Building for another machine is normal, but a library built here to be tried here should be portable.
+    if(NOT CMAKE_CROSSCOMPILING AND EXISTS /proc/cpuinfo)
+        file(STRINGS /proc/cpuinfo processor_flags REGEX "^flags[ \t]*:" LIMIT_COUNT 1)
+        foreach(extension f cd bw dq vl)
+            if(NOT " ${processor_flags} " MATCHES " avx512${extension} ")
+                message(WARNING "This processor lacks AVX-512 (F, CD, BW, DQ and VL), which this build of the "
+                    "library needs: here, its first conversion would stop the program with an illegal "
+                    "instruction. That is right for a library meant for another machine. To try it on this one, "
+                    "configure with -DZMV_PORTABLE=ON, which gives the same results with plain loops, slowly.")
+                break()
+            endif()
+        endforeach()
+    endif()
 endif()

@@ -10,6 +10,8 @@ add_library(zmvcore SHARED src/core/queries.cpp)
 target_include_directories(zmvcore PRIVATE src)
 target_compile_options(zmvcore PRIVATE ${ZMV_LIBRARY_OPTIONS})
 target_link_options(zmvcore PRIVATE ${ZMV_LINK_OPTIONS})
+# A program records the major version, so that an update within it needs no new link.
+set_target_properties(zmvcore PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 
 # The library's code, apart from its link to a core: tests put another core in its place.
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/*.cpp)
@@ -43,7 +45,7 @@ target_link_libraries(zmvCC PRIVATE zmvcore)
 target_link_options(zmvCC PRIVATE ${ZMV_LINK_OPTIONS} LINKER:--version-script=${version_script})
 set_target_properties(zmvCC PROPERTIES
     VERSION ${PROJECT_VERSION}
-    SOVERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR}
     LINK_DEPENDS ${version_script}
     # The core library lies beside this one, in the build tree and in an install.
     INSTALL_RPATH $ORIGIN

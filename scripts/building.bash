@@ -2,8 +2,8 @@
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
 
 # need PACKAGE=PROOF...
-# Installs the Debian packages that are missing; on another system, names them and stops. PROOF is a command or
-# a header that shows the package is there.
+# Installs the Debian packages that are missing, as root or with sudo; without either, or on another system, names
+# them and stops. PROOF is a command or a header that shows the package is there.
 need() {
     local entry missing=()
     for entry; do
@@ -14,9 +14,16 @@ need() {
         echo "Please install what Debian calls: ${missing[*]}" >&2
         exit 1
     fi
-    echo "Installing the missing packages: ${missing[*]}"
     local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
-    ((EUID == 0)) || apt=(sudo "${apt[@]}")
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "These Debian packages are missing: ${missing[*]}. Installing them needs root or sudo; as root:" >&2
+            echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+            exit 1
+        fi
+        apt=(sudo "${apt[@]}")
+    fi
+    echo "Installing the missing packages: ${missing[*]}"
     "${apt[@]}" update
     "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null
 }

@@ -11,7 +11,11 @@
 extern "C" {
 #endif
 
-/** The library's version and the processor that it is built for. */
+/**
+ * The library's version and the processor that it is built for. The library's name is
+ * "zmvCC AVX-512F/CD/BW/DQ/VL (q5)"; the portable build, which runs plain loops in place of AVX-512 on any
+ * x86-64 and is for trying and testing, calls itself "zmvCC portable, plain loops in place of AVX-512 (q5)".
+ */
 typedef struct LibraryVersion {
     int versionMajor;        /**< Major version. */
     int versionMinor;        /**< Minor version. */

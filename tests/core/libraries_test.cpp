@@ -28,7 +28,11 @@ TEST(Library, ReportsItsVersion) {
         std::tuple(version->versionMajor, version->versionMinor, version->versionUpdate, version->revision),
         std::tuple(2021, 8, 0, 0xBA45569B));
     EXPECT_EQ(std::string(version->targetCode, 4), std::string("q5\0\0", 4));
+#ifdef ZMV_PORTABLE
+    EXPECT_STREQ(version->name, "zmvCC portable, plain loops in place of AVX-512 (q5)");
+#else
     EXPECT_STREQ(version->name, "zmvCC AVX-512F/CD/BW/DQ/VL (q5)");
+#endif
     EXPECT_STREQ(version->versionText, "2021.8 (r0xba45569b)");
     EXPECT_STREQ(version->buildDate, "Feb 17 2023");
 }
