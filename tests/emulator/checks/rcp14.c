@@ -1,7 +1,7 @@
 // VRCP14PS and VRCP14PD against their documented semantics: a relative error below 2^-14 (subnormal results
-// included, as MXCSR.FTZ is clear), 2^-n for 2^n, infinity for zero and for inputs so small that the reciprocal
-// would not fit, zero for infinity, and NaNs kept quiet. Exits 0 when all hold, and names the first failure of each
-// kind otherwise.
+// included, as MXCSR.FTZ is clear), 2^-n for 2^n, infinity for zero and for inputs so small that the
+// reciprocal would not fit, zero for infinity, and NaNs kept quiet. Exits 0 when all hold, and names the
+// first failure of each kind otherwise.
 #include <immintrin.h>
 #include <math.h>
 #include <stdint.h>
@@ -52,7 +52,8 @@ static double rcp_pd(double x) {
     return lanes[7];
 }
 
-// The relative error of `result` as an estimate of 1 / x, in long double, which holds both types' results exactly.
+// The relative error of `result` as an estimate of 1 / x, in long double, which holds both types' results
+// exactly.
 static int within_bound(long double x, long double result) {
     const long double exact = 1.0L / x;
     return isfinite(result) && fabsl(result - exact) < ldexpl(fabsl(exact), -14);
@@ -71,7 +72,8 @@ static void sweep_ps(uint32_t exponent) {
             if (count < 16) continue;
             _mm512_storeu_ps(results, _mm512_rcp14_ps(_mm512_loadu_ps(inputs)));
             for (int i = 0; i < 16; ++i)
-                if (!within_bound(inputs[i], results[i])) fail("error bound (ps)", inputs[i], results[i], 1.0 / inputs[i]);
+                if (!within_bound(inputs[i], results[i]))
+                    fail("error bound (ps)", inputs[i], results[i], 1.0 / inputs[i]);
             count = 0;
         }
     }
@@ -89,7 +91,8 @@ static void sweep_pd(uint64_t exponent) {
             if (count < 8) continue;
             _mm512_storeu_pd(results, _mm512_rcp14_pd(_mm512_loadu_pd(inputs)));
             for (int i = 0; i < 8; ++i)
-                if (!within_bound(inputs[i], results[i])) fail("error bound (pd)", inputs[i], results[i], 1.0 / inputs[i]);
+                if (!within_bound(inputs[i], results[i]))
+                    fail("error bound (pd)", inputs[i], results[i], 1.0 / inputs[i]);
             count = 0;
         }
     }
@@ -102,8 +105,8 @@ int main(void) {
     static const uint64_t exponents_pd[] = {0, 1, 2, 1022, 1023, 1024, 1800, 2044, 2045, 2046};
     for (unsigned e = 0; e < sizeof exponents_pd / sizeof exponents_pd[0]; ++e) sweep_pd(exponents_pd[e]);
 
-    // Powers of two are exact, down to the subnormal 2^-127 and 2^-1023; below 2^-128 and 2^-1024 the reciprocal
-    // overflows to infinity.
+    // Powers of two are exact, down to the subnormal 2^-127 and 2^-1023; below 2^-128 and 2^-1024 the
+    // reciprocal overflows to infinity.
     for (int n = -149; n <= 127; ++n) {
         const float x = ldexpf(1, n), expected = n <= -128 ? INFINITY : ldexpf(1, -n);
         if (rcp_ps(x) != expected) fail("power of two (ps)", x, rcp_ps(x), expected);
@@ -116,16 +119,20 @@ int main(void) {
     }
 
     // Zero and infinity keep their sign; a quiet NaN comes back unchanged, a signalling one quietened.
-    static const float specials_ps[][2] = {{0.0F, INFINITY}, {-0.0F, -INFINITY}, {INFINITY, 0.0F}, {-INFINITY, -0.0F}};
+    static const float specials_ps[][2] = {
+        {0.0F, INFINITY}, {-0.0F, -INFINITY}, {INFINITY, 0.0F}, {-INFINITY, -0.0F}};
     for (int i = 0; i < 4; ++i)
         if (bits32(rcp_ps(specials_ps[i][0])) != bits32(specials_ps[i][1]))
             fail("special value (ps)", specials_ps[i][0], rcp_ps(specials_ps[i][0]), specials_ps[i][1]);
-    static const double specials_pd[][2] = {{0.0, INFINITY}, {-0.0, -INFINITY}, {INFINITY, 0.0}, {-INFINITY, -0.0}};
+    static const double specials_pd[][2] = {
+        {0.0, INFINITY}, {-0.0, -INFINITY}, {INFINITY, 0.0}, {-INFINITY, -0.0}};
     for (int i = 0; i < 4; ++i)
         if (bits64(rcp_pd(specials_pd[i][0])) != bits64(specials_pd[i][1]))
             fail("special value (pd)", specials_pd[i][0], rcp_pd(specials_pd[i][0]), specials_pd[i][1]);
-    if (bits32(rcp_ps(f32(0x7FC01234))) != 0x7FC01234) fail("quiet NaN (ps)", NAN, rcp_ps(f32(0x7FC01234)), NAN);
-    if (bits32(rcp_ps(f32(0xFF801234))) != 0xFFC01234) fail("signalling NaN (ps)", NAN, rcp_ps(f32(0xFF801234)), NAN);
+    if (bits32(rcp_ps(f32(0x7FC01234))) != 0x7FC01234)
+        fail("quiet NaN (ps)", NAN, rcp_ps(f32(0x7FC01234)), NAN);
+    if (bits32(rcp_ps(f32(0xFF801234))) != 0xFFC01234)
+        fail("signalling NaN (ps)", NAN, rcp_ps(f32(0xFF801234)), NAN);
     if (bits64(rcp_pd(f64(0x7FF8000000001234))) != 0x7FF8000000001234)
         fail("quiet NaN (pd)", NAN, rcp_pd(f64(0x7FF8000000001234)), NAN);
     if (bits64(rcp_pd(f64(0xFFF0000000001234))) != 0xFFF8000000001234)

@@ -1,6 +1,7 @@
-// VRSQRT14PS and VRSQRT14PD against their documented semantics: a relative error below 2^-14 (subnormal inputs
-// included, as MXCSR.DAZ is clear), 2^-n for 2^2n, infinity of the sign for zero, zero for infinity, the indefinite
-// NaN for negative inputs, and NaNs kept quiet. Exits 0 when all hold, and names the first failures otherwise.
+// VRSQRT14PS and VRSQRT14PD against their documented semantics: a relative error below 2^-14 (subnormal
+// inputs included, as MXCSR.DAZ is clear), 2^-n for 2^2n, infinity of the sign for zero, zero for infinity,
+// the indefinite NaN for negative inputs, and NaNs kept quiet. Exits 0 when all hold, and names the first
+// failures otherwise.
 #include <immintrin.h>
 #include <math.h>
 #include <stdint.h>
@@ -122,16 +123,20 @@ int main(void) {
     for (int i = 0; i < 3; ++i)
         if (bits64(rsqrt_pd(specials_pd[i][0])) != bits64(specials_pd[i][1]))
             fail("special value (pd)", specials_pd[i][0], rsqrt_pd(specials_pd[i][0]), specials_pd[i][1]);
-    // Below zero, the result is the indefinite NaN: a negative normal, a negative subnormal and minus infinity.
+    // Below zero, the result is the indefinite NaN: a negative normal, a negative subnormal and minus
+    // infinity.
     static const float negatives_ps[] = {-2.0F, -0x1p-140F, -INFINITY};
     for (int i = 0; i < 3; ++i)
-        if (bits32(rsqrt_ps(negatives_ps[i])) != 0xFFC00000) fail("negative (ps)", negatives_ps[i], rsqrt_ps(negatives_ps[i]), NAN);
+        if (bits32(rsqrt_ps(negatives_ps[i])) != 0xFFC00000)
+            fail("negative (ps)", negatives_ps[i], rsqrt_ps(negatives_ps[i]), NAN);
     static const double negatives_pd[] = {-2.0, -0x1p-1060, -INFINITY};
     for (int i = 0; i < 3; ++i)
         if (bits64(rsqrt_pd(negatives_pd[i])) != 0xFFF8000000000000)
             fail("negative (pd)", negatives_pd[i], rsqrt_pd(negatives_pd[i]), NAN);
-    if (bits32(rsqrt_ps(f32(0x7FC01234))) != 0x7FC01234) fail("quiet NaN (ps)", NAN, rsqrt_ps(f32(0x7FC01234)), NAN);
-    if (bits32(rsqrt_ps(f32(0xFF801234))) != 0xFFC01234) fail("signalling NaN (ps)", NAN, rsqrt_ps(f32(0xFF801234)), NAN);
+    if (bits32(rsqrt_ps(f32(0x7FC01234))) != 0x7FC01234)
+        fail("quiet NaN (ps)", NAN, rsqrt_ps(f32(0x7FC01234)), NAN);
+    if (bits32(rsqrt_ps(f32(0xFF801234))) != 0xFFC01234)
+        fail("signalling NaN (ps)", NAN, rsqrt_ps(f32(0xFF801234)), NAN);
     if (bits64(rsqrt_pd(f64(0x7FF8000000001234))) != 0x7FF8000000001234)
         fail("quiet NaN (pd)", NAN, rsqrt_pd(f64(0x7FF8000000001234)), NAN);
     if (bits64(rsqrt_pd(f64(0xFFF0000000001234))) != 0xFFF8000000001234)
