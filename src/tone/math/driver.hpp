@@ -16,7 +16,7 @@ inline constexpr f32 TailFillValue = 0.75F;
 
 // Its address tells the error hook which kernel is calling.
 template <class Formula>
-inline constexpr u32 _ZRX_THISFUNC_NAME = 0;  // NOLINT(bugprone-reserved-identifier)
+inline constexpr u32 ZRX_THISFUNC_NAME = 0;
 
 // The error hook: told of each element that has a code, whose stored result it may replace. It does nothing.
 inline void own_zmvs_sError(Status /*code*/, int /*index*/, const f32* /*firstArguments*/,
@@ -73,7 +73,7 @@ private:
             const Status code = formula.handle(&argument, &result);
             store(pDst_ + index, result);
             if (code == NoError) continue;
-            own_zmvs_sError(code, index, pSrc_, pSrc_, pDst_, pDst_, &_ZRX_THISFUNC_NAME<Formula>);
+            own_zmvs_sError(code, index, pSrc_, pSrc_, pDst_, pDst_, &ZRX_THISFUNC_NAME<Formula>);
             status_ = code;
         }
     }
