@@ -46,16 +46,16 @@ public:
         const Formula formula{parameters...};
         forEachBlock<laneCount<F32x16>>({0, len}, [&, from = pSrc_, to = pDst_](Block block) {
             const Mask live = firstLanes(block.count);
-            auto x = loadFirst<F32x16>(from + block.x, block.count);
+            auto x = as<F32x16>(readSamples<16>(flat(from), block)[0]);
             if (block.last) x = select(live, x, splat<F32x16>(TailFillValue));
             if constexpr (std::is_same_v<decltype(formula(x)), MathLanes>) {
                 const auto [value, special] = formula(x);
-                storeFirst(to + block.x, value, block.count);
+                writeSamples<16>(flat(to), block, {as<U8x64>(value)});
                 if ((special & live) != 0) [[unlikely]] {
                     repair(formula, x, special & live, block.x);
                 }
             } else {
-                storeFirst(to + block.x, formula(x), block.count);
+                writeSamples<16>(flat(to), block, {as<U8x64>(formula(x))});
             }
         });
         return status_;
