@@ -40,7 +40,7 @@ std::array<U8x64, 4> unpackSamples(const std::array<U8x64, 3>& bytes) {
 ZMV_KERNEL void q5_ownPack_16u12u_C1R(Plane<const u16> source, Plane<u8> destination, Size size) {
     for (i64 y = 0; y < size.height; ++y) {
         forEachBlock<blockSamples>({0, size.width}, [&](Block block) {
-            const auto samples = loadRun<2 * blockSamples>(source.row(y).origin + block.x, 2 * block.count);
+            const auto samples = readSamples<blockSamples>(flat(source.row(y)), block);
             storeRun<packedBytes(blockSamples)>(destination.row(y).origin + packedBytes(block.x),
                                                 packSamples(samples), packedBytes(block.count));
         });
@@ -52,8 +52,7 @@ ZMV_KERNEL void q5_ownUnpack_12u16u_C1R(Plane<const u8> source, Plane<u16> desti
         forEachBlock<blockSamples>({0, size.width}, [&](Block block) {
             const auto bytes = loadRun<packedBytes(blockSamples)>(source.row(y).origin + packedBytes(block.x),
                                                                   packedBytes(block.count));
-            storeRun<2 * blockSamples>(destination.row(y).origin + block.x, unpackSamples(bytes),
-                                       2 * block.count);
+            writeSamples<blockSamples>(flat(destination.row(y)), block, unpackSamples(bytes));
         });
     }
 }

@@ -48,7 +48,7 @@ constexpr Block halved(Block block) {
 // A block has at most `Most` bytes.
 template <int Most = vectorBytes>
 U8x64 readBytes(Plane<const u8> row, Block block) {
-    return loadFirst<U8x64, Most>(row.origin + block.x, block.count);
+    return readSamples<Most>(flat(row), block)[0];
 }
 
 template <int Most = vectorBytes>
@@ -60,7 +60,7 @@ U8x64 readBytes(SplitChroma<const u8> row, Block block) {
 
 template <int Most = vectorBytes>
 void writeBytes(Plane<u8> row, Block block, U8x64 bytes) {
-    storeFirst<Most>(row.origin + block.x, bytes, block.count);
+    writeSamples<Most>(flat(row), block, {bytes});
 }
 
 template <int Most = vectorBytes>

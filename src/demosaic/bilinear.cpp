@@ -126,6 +126,7 @@ auto interpolate(const Window& window, RowSites sites) {
                      select(sites.inRedRow, otherColour, rowColour)};
 }
 
+// The bilinear demosaic of a rectangle of the mosaic.
 template <class T>
 ZMV_KERNEL void q5_owncnBayerRect(Plane<const T> source, Size image, Region region,
                                   Interleaved<T, 3> destination, BayerGrid grid) {

@@ -21,7 +21,7 @@ bool aliases(const u8* from, const u8* to) {
 template <Stores Kind>
 ZMV_KERNEL void copyForward(const u8* from, u8* to, i64 length) {
     storeAligned<Kind>(to, length,
-                       [=](Block block) { return loadFirst<U8x64>(from + block.x, block.count); });
+                       [=](Block block) { return readSamples<vectorBytes>(flat(from), block)[0]; });
 }
 
 ZMV_KERNEL void copyBackward(const u8* from, u8* to, i64 length) {

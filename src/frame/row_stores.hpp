@@ -18,7 +18,7 @@ void storeAligned(u8* to, i64 length, BytesFor bytesFor) {
         if (Kind == Stores::streaming && block.count == vectorBytes) {
             storeStreaming(to + block.x, bytesFor(block));
         } else {
-            storeFirst(to + block.x, bytesFor(block), block.count);
+            writeSamples<vectorBytes>(flat(to), block, {bytesFor(block)});
         }
     };
     forEachBlock<vectorBytes>({0, head}, storeBlock);

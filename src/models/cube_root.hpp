@@ -69,8 +69,7 @@ inline F32x32 rootOfEightTerms(RootStart start, f32 seventh = rootTerm<7>, f32 e
 // ---- Double precision
 
 // Within 0.51 of the last place, for normal and infinite arguments of either sign.
-// NOLINTNEXTLINE(bugprone-reserved-identifier): the q5_ prefix keeps it apart from the compiler's names.
-inline F64x8 q5__my512_cbrt53_pd(F64x8 x) {
+inline F64x8 q5_my512_cbrt53_pd(F64x8 x) {
     constexpr u64 one = u64{1023} << 52;
     constexpr u64 fraction = (u64{1} << 52) - 1;
     constexpr u64 intervalBits = u64{31} << 47;

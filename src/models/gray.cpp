@@ -46,19 +46,17 @@ ZMV_KERNEL void q5_bdzRGBToGray(Interleaved<const u8, Channels, 3> source, Plane
     const I16x32 redAndGreen = weightPair(weights[0], weights[1]);
     const I16x32 blue = weightPair(weights[2], 0);
     for (i64 y = 0; y < size.height; ++y) {
-        const u8* from = source.row(y).origin;
-        u8* to = destination.row(y).origin;
+        const FlatRow<const u8> from = flat(source.row(y));
+        const FlatRow<u8> to = flat(destination.row(y));
         forEachBlock<64>({0, size.width}, [&](Block block) {
-            const auto run = loadRun<64 * Channels>(from + block.x * Channels, block.count * Channels,
-                                                    block.last ? source.usedBytes : allLanes);
+            const auto run = readSamples<64 * Channels>(from, samplesOf<Channels>(block));
             const auto sums =
                 arrayOf<4>([&](auto part) { return doubledSums<Channels, part()>(run, redAndGreen, blue); });
             const auto halved = [&](int i) {
                 return mulHighRounded(packSaturate<I16x32>(sums[i], sums[i + 1]), splat<I16x32>(0x4000));
             };
-            storeFirst(to + block.x,
-                       rearrange<partsInOrder<u8, I32x16>>(packSaturate<U8x64>(halved(0), halved(2))),
-                       block.count);
+            writeSamples<64>(
+                to, block, {rearrange<partsInOrder<u8, I32x16>>(packSaturate<U8x64>(halved(0), halved(2)))});
         });
     }
 }
@@ -120,7 +118,7 @@ ZMV_KERNEL void q5_innerGrayToRGB(Plane<const T> source, Plane<T> destination, S
     const V alphas = splat<V>(as<Lane<V>>(alpha));
     for (i64 y = 0; y < size.height; ++y) {
         const Plane<const T> from = source.row(y);
-        T* to = destination.row(y).origin;
+        const FlatRow<T> to = flat(destination.row(y));
         forEachBlock<lanes>({0, size.width}, [&](Block block) {
             const V gray = inRegister(readPixels<V>(from, block));
             const auto run = arrayOf<Channels>([&](auto part) {
@@ -128,8 +126,7 @@ ZMV_KERNEL void q5_innerGrayToRGB(Plane<const T> source, Plane<T> destination, S
                 constexpr ByteMap repeat = laneMap<T>([](int i) { return (first + i) / Channels; });
                 return as<U8x64>(select(alphaLanes, alphas, rearrange<repeat>(gray)));
             });
-            storeRun<Channels * vectorBytes>(to + block.x * Channels, run,
-                                             block.count * Channels * bytesOf<T>);
+            writeSamples<Channels * lanes>(to, samplesOf<Channels>(block), run);
         });
     }
 }

@@ -34,7 +34,7 @@ template <class T, class V>
 Triple<V> cubeRoots(const Triple<V>& xyz) {
     if constexpr (OneOf<T, f64>) {
         return arrayOf<3>(
-            [&](int i) { return q5__my512_cbrt53_pd(max(xyz[i], splat<V>(LabLinearThreshold))); });
+            [&](int i) { return q5_my512_cbrt53_pd(max(xyz[i], splat<V>(LabLinearThreshold))); });
     } else {
         // All look-ups come first, so that their waits overlap.
         const auto starts = arrayOf<3>([&](int i) { return startRoot(xyz[i]); });

@@ -25,7 +25,7 @@ Triple<F32x32> luvOf(const Triple<F32x32>& xyz, F32x32 l) {
 // The seeds end at 1. Few images go beyond it, so this stays out of the loop.
 [[gnu::noinline]] F32x16 withRootsAboveOne(F32x16 roots, F32x16 y) {
     const F32x16 one = splat<F32x16>(1);
-    return select(less(one, y), inDoubles<F32x16>(q5__my512_cbrt53_pd, max(y, one)), roots);
+    return select(less(one, y), inDoubles<F32x16>(q5_my512_cbrt53_pd, max(y, one)), roots);
 }
 
 // Three- and four-channel images pick their seeds differently at the ends of the intervals.

@@ -1,6 +1,7 @@
 // The loops along a row and down an image.
 #pragma once
 
+#include "pixel/flat.hpp"
 #include "pixel/geometry.hpp"
 #include "pixel/interleaved.hpp"
 #include "pixel/planar.hpp"

@@ -52,6 +52,7 @@ Pattern<T> uniformPattern(T value) {
     return pattern;
 }
 
+// Reduction with no dither, in every layout.
 template <class S, class D>
 void q5_ownNo_C0(const Images<S, D>& images, int lastLevel) {
     const i64 samples = images.samplesInRow();

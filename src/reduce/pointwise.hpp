@@ -70,14 +70,14 @@ template <class S, class D, class T, class CodesOf>
     forEachBlock<blockSamples>({0, count}, [&](Block block) {
         prefetch<blockSamples * bytesOf<S>>(from + block.x, 2048);
         const auto codesAt = [&](int i) {
-            const auto run = loadRun<lanes * bytesOf<S>>(from + block.x + i, (block.count - i) * bytesOf<S>);
+            const auto run = readSamples<lanes>(flat(from), {block.x + i, block.count - i});
             return codesOf(run, load<Vector<T>>(pattern.samples + phase + i));
         };
         const auto packed = arrayOf<bytesOf<D>>([&](int part) {
             return packCodes<D>(
                 arrayOf<perStore / lanes>([&](int i) { return codesAt(part * perStore + i * lanes); }));
         });
-        storeRun<blockSamples * bytesOf<D>>(to + block.x, packed, block.count * bytesOf<D>, written);
+        writeSamples<blockSamples>(FlatRow<D>{to, written}, block, packed);
         phase = phase == patternSamples - blockSamples ? 0 : phase + blockSamples;
     });
 }

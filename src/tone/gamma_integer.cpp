@@ -15,14 +15,12 @@ constexpr GammaTable<u16> tableInv16u = makeGammaTable<u16>(inverseGamma);
 template <int Stride, int Count>
 ZMV_KERNEL void lookUp(Interleaved<const u8, Stride, Count> source,
                        Interleaved<u8, Stride, Count> destination, Size size, const GammaTable<u8> table) {
-    constexpr Mask used = decltype(source)::usedBytes;
     for (i64 y = 0; y < size.height; ++y) {
-        const u8* from = source.row(y).origin;
-        u8* to = destination.row(y).origin;
+        const FlatRow<const u8> from = flat(source.row(y));
+        const FlatRow<u8> to = flat(destination.row(y));
         forEachBlock<vectorBytes>({0, size.width * Stride}, [&](Block block) {
-            const auto [samples] =
-                loadRun<vectorBytes>(from + block.x, block.count, block.last ? used : allLanes);
-            storeRun<vectorBytes>(to + block.x, {lookUpBytes(table, samples)}, block.count, used);
+            const auto [samples] = readSamples<vectorBytes>(from, block);
+            writeSamples<vectorBytes>(to, block, {lookUpBytes(table, samples)});
         });
     }
 }

@@ -13,10 +13,10 @@ namespace {
 
 // A block of up to 64 pixels. NaN passes the minimum, and then turns negative like all that is too small.
 void scaleBlock(const f32* from, u8* to, Block block, f32 factor) {
-    const auto run = loadRun<64 * bytesOf<f32>>(from + block.x, block.count * bytesOf<f32>);
+    const auto run = readSamples<64>(flat(from), block);
     const auto whole = arrayOf<4>(
         [&](int i) { return truncateToInt(min(splat<F32x16>(255), as<F32x16>(run[i]) * factor)); });
-    storeFirst(to + block.x, rearrange<partsInOrder<u8, I32x16>>(packChannels<u8>(whole)), block.count);
+    writeSamples<64>(flat(to), block, {rearrange<partsInOrder<u8, I32x16>>(packChannels<u8>(whole))});
 }
 
 // A row of an image that goes in blocks. Each block is read whole before any of its bytes is written, which

@@ -62,8 +62,8 @@ private:
 
 // Sixteen pixels of three bytes do not fill a vector, and in place each load would wait for the masked store
 // before it. So these go 64 at a time, in whole vectors.
-void twistBlock(const u8* from, u8* to, int count, const IntegerTwist<u8>& twist) {
-    const auto run = loadRun<3 * vectorBytes>(from, 3 * count);
+void twistBlock(FlatRow<const u8> from, FlatRow<u8> to, Block block, const IntegerTwist<u8>& twist) {
+    const auto run = readSamples<3 * vectorBytes>(from, samplesOf<3>(block));
     const auto sixteens = arrayOf<4>([&](auto part) {
         const auto pixels = arrayOf<3>([&](auto channel) {
             constexpr int first = 48 * decltype(part)::value + channel;
@@ -81,7 +81,7 @@ void twistBlock(const u8* from, u8* to, int count, const IntegerTwist<u8>& twist
         constexpr ByteMap map = laneMap<u32>([](int i) { return (first + i) / 3 * 4 + (first + i) % 3; });
         return rearrange<map>(sixteens);
     });
-    storeRun<3 * vectorBytes>(to, closedUp, 3 * count);
+    writeSamples<3 * vectorBytes>(to, samplesOf<3>(block), closedUp);
 }
 
 // Not inlined, so that no arithmetic moves out from under a rounding guard.
@@ -93,9 +93,8 @@ template <class Twist, class Source, class Destination>
         const Source from = source.row(y);
         const Destination to = destination.row(y);
         if constexpr (OneOf<Destination, Interleaved<u8, 3>>) {
-            forEachBlock<64>({0, size.width}, [&](Block block) {
-                twistBlock(from.origin + 3 * block.x, to.origin + 3 * block.x, block.count, convert);
-            });
+            forEachBlock<64>({0, size.width},
+                             [&](Block block) { twistBlock(flat(from), flat(to), block, convert); });
         } else if constexpr (OneOf<Twist, FloatTwist>) {
             convertPixels<F32x16>(from, to, {size.width, 1}, convert);
         } else {

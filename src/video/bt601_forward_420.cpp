@@ -8,6 +8,7 @@ namespace {
 
 using namespace video;
 
+// Serves RGB sources too: the view says which channel comes first.
 template <class Source>
 Status q5_ownBGRToYCbCr420(Source source, u8* const pDst[3], const int dstStep[3], Size size,
                            PlaneOrder order) {

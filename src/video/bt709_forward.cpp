@@ -21,8 +21,7 @@ struct PermutedBgra {
 template <class V>
 Triple<V> readPixels(PermutedBgra row, Block block) {
     using View = decltype(row.pixels);
-    const auto run = loadRun<4 * blockWidth>(row.pixels.origin + 4 * block.x, 4 * block.count,
-                                             block.last ? View::usedBytes : allLanes);
+    const auto run = readSamples<4 * blockWidth>(flat(row.pixels), samplesOf<4>(block));
     return arrayOf<3>([&](auto channel) {
         constexpr int position = View::position(channel);
         constexpr ByteMap map = laneMap<u8>([](int i) { return 4 * i + position; });

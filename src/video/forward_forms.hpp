@@ -95,6 +95,7 @@ inline constexpr Matrix Bt709CscMatrix{{11993, 40239, 4063}, {-6619, -22151, 287
 inline constexpr Matrix bt601MatrixQ14{{4211, 8258, 1606}, {-2425, -4768, 7193}, {7193, -6029, -1163}};
 
 struct Bt601ForwardQ16 : StudioReferenceForm<Bt601StudioMatrix, chromaAndHalf> {};
+// Q18 is only a name: like Q16 it counts in units of 2^-16, and it rounds chroma by an eighth, not a half.
 struct Bt601ForwardQ18 : StudioReferenceForm<Bt601StudioMatrix, chromaAndEighth> {};
 struct Bt601BlockForm : StudioBlockForm<Bt601StudioMatrix> {};
 struct Bt601ForwardQ14 : MatrixForm<bt601MatrixQ14, exactly(16 << 14, 14), exactly(128 << 14, 14)> {};
@@ -103,6 +104,7 @@ struct Bt601ForwardQ8 : MatrixForm<Bt601StudioMatrix, Rounding{Products::floored
 struct Bt601ForwardQ6 : MatrixForm<bt601MatrixQ14, Rounding{Products::roundedMagnitude, 8, 1026, 6},
                                    Rounding{Products::roundedMagnitude, 8, 8194, 6}> {};
 
+// In units of 2^-16, as Bt601ForwardQ18.
 struct Bt709CscForwardQ18 : StudioReferenceForm<Bt709CscMatrix, chromaAndEighth> {};
 struct Bt709CscForwardQ7 : StudioBlockForm<Bt709CscMatrix> {};
 

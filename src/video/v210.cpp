@@ -62,13 +62,13 @@ template <class Conversion>
 ZMV_KERNEL void convertRows(Plane<const u32> source, Plane<u16> destination, Size size) {
     for (i64 y = 0; y < size.height; ++y) {
         const u32* const from = source.row(y).origin;
-        u16* const to = destination.row(y).origin;
+        const FlatRow<u16> to = flat(destination.row(y));
         forEachBlock<parts * pixelsPerPart>({0, size.width}, [&](Block block) {
             const int wordCount = Conversion::lastField(block.count) / 3 + 1;
             const Words words = loadRun<bytesOf<Words>>(from + block.x / 3 * 2, wordCount * bytesOf<u32>);
             const auto pixels = arrayOf<parts>(
                 [&](auto part) { return as<U8x64>(Conversion::template convert<part>(words)); });
-            storeRun<parts * vectorBytes>(to + block.x, pixels, block.count * bytesOf<u16>);
+            writeSamples<parts * laneCount<U16x32>>(to, block, pixels);
         });
     }
 }

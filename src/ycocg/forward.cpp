@@ -7,7 +7,8 @@ namespace {
 
 using namespace ycocg;
 
-// `ifEmpty` is the status for a width or height below 1: some of the operations have never minded one.
+// Serves RGB sources too, as the view orders them. `ifEmpty` is the status for a width or height below 1:
+// some of the operations have never minded one.
 template <class Transform, class Source, class PlaneSample>
 Status q5_myBGRToYCoCg(Source source, PlaneSample* const pDst[3], int dstStep, RoiSize roiSize,
                        Status ifEmpty) {

@@ -14,7 +14,8 @@ V wrapToWord(BitsOf<V> lanes) {
     return as<V>(lanes << spareBits) >> spareBits;
 }
 
-// `ifEmpty` is the status for a width or height below 1: most of the operations have never minded one.
+// Serves RGB destinations too, as the view orders them. `ifEmpty` is the status for a width or height below
+// 1: most of the operations have never minded one.
 template <class Transform, class PlaneSample, class Destination>
 Status q5_myYCoCgToBGR(const PlaneSample* const pSrc[3], int srcStep, Destination destination,
                        RoiSize roiSize, Status ifEmpty) {

@@ -66,7 +66,7 @@ TEST(CubeRoot, KeepsItsHandSetSeeds) {
 }
 
 f64 doubleRoot(f64 x) {
-    return models::q5__my512_cbrt53_pd(splat<F64x8>(x))[3];
+    return models::q5_my512_cbrt53_pd(splat<F64x8>(x))[3];
 }
 
 TEST(CubeRoot, OfDoublesIsWithinHalfTheLastPlace) {

@@ -67,6 +67,30 @@ TYPED_TEST(Layouts, ReadAndWriteExactlyTheirSamples) {
     this->check([](auto* p) { return viewAC4<Bgr>(p, 0); }, 4, std::array{2, 1, 0});
 }
 
+// Pixels of four bytes whose memory ends before the last alpha, read and written flat at the end of a row.
+TEST(FlatRow, MovesOnlyTheSamplesThatItKeeps) {
+    constexpr int most = 3 * vectorBytes;
+    for (int pixels = 1; pixels <= most / 4; ++pixels) {
+        const int samples = 4 * pixels - 1;
+        GuardedPlane actual(sampleType<u8>, samples, 1);
+        GuardedPlane expected(sampleType<u8>, samples, 1);
+        actual.randomise(pixels);
+        expected.randomise(pixels);
+        const FlatRow<u8> row = flat(viewAC4(actual.row(), 0));
+        const Block block{0, 4 * pixels};
+
+        auto run = as<std::array<u8, most>>(readSamples<most>(row, block));
+        for (int i = 0; i < most; ++i) {
+            const bool kept = i < samples && i % 4 != 3;
+            ASSERT_EQ(run[i], kept ? actual.get(i, 0) : 0) << "byte " << i << " of " << pixels << " pixels";
+            run[i] = static_cast<u8>(255 - i % 256);
+            if (kept) expected.put(i, 0, run[i]);
+        }
+        writeSamples<most>(row, block, as<std::array<U8x64, 3>>(run));
+        ASSERT_TRUE(sameSamples(actual, expected)) << pixels << " pixels";
+    }
+}
+
 TEST(ConstantAlpha, FillsTheFourthChannel) {
     std::array<u8, 9> bytes{};
     const Triple<I16x32> rgb{splat<I16x32>(1), splat<I16x32>(2), splat<I16x32>(3)};

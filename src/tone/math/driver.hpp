@@ -16,7 +16,7 @@ inline constexpr f32 TailFillValue = 0.75F;
 
 // Its address tells the error hook which kernel is calling.
 template <class Formula>
-inline constexpr u32 _ZRX_THISFUNC_NAME = 0;  // NOLINT(bugprone-reserved-identifier)
+inline constexpr u32 ZRX_THISFUNC_NAME = 0;
 
 // The error hook: told of each element that has a code, whose stored result it may replace. It does nothing.
 inline void own_zmvs_sError(Status /*code*/, int /*index*/, const f32* /*firstArguments*/,
@@ -46,16 +46,16 @@ public:
         const Formula formula{parameters...};
         forEachBlock<laneCount<F32x16>>({0, len}, [&, from = pSrc_, to = pDst_](Block block) {
             const Mask live = firstLanes(block.count);
-            auto x = loadFirst<F32x16>(from + block.x, block.count);
+            auto x = as<F32x16>(readSamples<16>(flat(from), block)[0]);
             if (block.last) x = select(live, x, splat<F32x16>(TailFillValue));
             if constexpr (std::is_same_v<decltype(formula(x)), MathLanes>) {
                 const auto [value, special] = formula(x);
-                storeFirst(to + block.x, value, block.count);
+                writeSamples<16>(flat(to), block, {as<U8x64>(value)});
                 if ((special & live) != 0) [[unlikely]] {
                     repair(formula, x, special & live, block.x);
                 }
             } else {
-                storeFirst(to + block.x, formula(x), block.count);
+                writeSamples<16>(flat(to), block, {as<U8x64>(formula(x))});
             }
         });
         return status_;
@@ -73,7 +73,7 @@ private:
             const Status code = formula.handle(&argument, &result);
             store(pDst_ + index, result);
             if (code == NoError) continue;
-            own_zmvs_sError(code, index, pSrc_, pSrc_, pDst_, pDst_, &_ZRX_THISFUNC_NAME<Formula>);
+            own_zmvs_sError(code, index, pSrc_, pSrc_, pDst_, pDst_, &ZRX_THISFUNC_NAME<Formula>);
             status_ = code;
         }
     }
