@@ -15,7 +15,10 @@ extern "C" {
  * @defgroup toneMap Tone maps
  *
  * Each sample is multiplied by 255 over a statistic of the region, truncated, and clamped to 0 to 255. NaN
- * gives 0. If the statistic is NaN or lies from 0 to 2^-126, the destination is filled with 0.
+ * gives 0. If the statistic is NaN or lies from 0 to 2^-126, the destination is filled with 0. Below about
+ * 7.5e-37, 255 over the statistic is larger than any float: there the statistic and the samples are first
+ * multiplied by the same power of two, which is exact, so each product is the one that a float with a wider
+ * exponent would give.
  *
  * Steps are not checked: they may be negative, and `srcStep` need not be a multiple of 4. The destination may
  * overlap the source. If its rows overlap each other or the first source row, pixels are converted in order,
