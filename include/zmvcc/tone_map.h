@@ -40,7 +40,8 @@ ZmvStatus zmviToneMapLinear_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* p
 /**
  * Scales by twice the mean. Rows of more than 16 pixels are summed in single precision, in an order that
  * depends on their addresses, so a copy of the image elsewhere can give other results: 1 apart, or more if
- * large samples of both signs cancel.
+ * large samples of both signs cancel. Where that sum overflows, or reaches the largest float, while every
+ * sample is finite, the mean comes from a sum in double precision instead.
  */
 ZmvStatus zmviToneMapMean_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                     RoiSize roiSize);

@@ -1,5 +1,6 @@
 // Tone maps: a floating-point image scaled to 8 bits by one of its own statistics.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -113,6 +114,13 @@ Status q5_zmviToneMapMean_32f8u_C1R(const f32* pSrc, int srcStep, u8* pDst, int 
     if (isEmpty(roiSize)) return SizeError;
     f64 mean = 0;
     q5_zmviMean_32f_C1R(pSrc, srcStep, roiSize, &mean, sumInSingle);
+    // Large samples of one sign can take the sum past the largest float although their mean is a float. The
+    // sum in double precision then holds them, unless a sample is infinite or NaN.
+    if (mayHaveOverflowed(mean, roiSize)) {
+        f64 wider = 0;
+        q5_zmviMean_32f_C1R(pSrc, srcStep, roiSize, &wider, sumInDouble);
+        if (std::isfinite(wider)) mean = wider;
+    }
     return mapTones(pSrc, srcStep, pDst, dstStep, roiSize, 1259, mean + mean);
 }
 

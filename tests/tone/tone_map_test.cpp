@@ -35,6 +35,7 @@ TEST(ToneMap, GivesTheWorkedRows) {
         {mean, {0x1p-126F}, {127}},
         {mean, {0x1p-127F}, {0}},
         {mean, {1, NAN}, {0, 0}},
+        {mean, std::vector<f32>(17, 2.1e37F), std::vector<u8>(17, 127)},  // their sum is no float
         {mean, {1, -2}, {untouched, untouched}, NegativeStatisticWarning},
     };
     for (const auto& each : cases) {
@@ -69,7 +70,7 @@ TEST(ToneMap, ScalesByItsStatisticAtEveryWidth) {
 }
 
 // Where samples stay exact, an image times a power of two gives the image's bytes: also where 255 over its
-// statistic is no float.
+// statistic is no float, and where its sum in single precision is none.
 TEST(ToneMap, GivesAPowerOfTwoOfAnImageItsBytes) {
     for (const int width : {1, 17, 64, 65, 1300}) {
         std::vector<f32> image(width);
@@ -85,7 +86,7 @@ TEST(ToneMap, GivesAPowerOfTwoOfAnImageItsBytes) {
                     return bytes;
                 };
                 const std::vector<u8> expected = bytesOf(1);
-                for (const f32 power : {0x1p-122F}) {
+                for (const f32 power : {0x1p-122F, 0x1p126F}) {
                     EXPECT_EQ(bytesOf(power), expected) << (map == linear ? "linear" : "mean") << ", width "
                                                         << width << ", mode " << mode << ", power " << power;
                 }
