@@ -2,6 +2,9 @@
 // combined is part of each result.
 #include "frame/statistics.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include "pixel/walk.hpp"
 
 namespace zmv {
@@ -28,6 +31,10 @@ Lane<V> fold(V lanes, Combine combine) {
 }
 
 constexpr auto plus = [](auto a, auto b) { return a + b; };
+
+f64 countOf(RoiSize roiSize) {
+    return static_cast<f64>(i64{roiSize.width} * roiSize.height);
+}
 
 ZMV_KERNEL f32 q5_ownpi_Max_32f_C1R_avx512(Plane<const f32> source, Size size) {
     const F32x16 first = splat<F32x16>(load<f32>(source.origin));
@@ -144,8 +151,14 @@ Status q5_zmviMean_32f_C1R(const f32* pSrc, int srcStep, RoiSize roiSize, f64* p
     if (anyNull(pMean)) return NullPointerError;
     f64 sum = 0;
     const Status status = q5_zmviSum_32f_C1R(pSrc, srcStep, roiSize, &sum, hint);
-    if (status == NoError) *pMean = sum / static_cast<f64>(i64{roiSize.width} * roiSize.height);
+    if (status == NoError) *pMean = sum / countOf(roiSize);
     return status;
+}
+
+// The bound is divided as the mean is, so a sum of exactly the largest float gives the bound itself. A sum of
+// exactly its negative can give a mean 1 ulp closer to 0 in a directed rounding mode, and pass.
+bool mayHaveOverflowed(f64 mean, RoiSize roiSize) {
+    return !(std::abs(mean) < std::numeric_limits<f32>::max() / countOf(roiSize));
 }
 
 }  // namespace zmv

@@ -19,4 +19,9 @@ Status q5_zmviMax_32f_C1R(const f32* pSrc, int srcStep, RoiSize roiSize, f32* pM
 Status q5_zmviSum_32f_C1R(const f32* pSrc, int srcStep, RoiSize roiSize, f64* pSum, SumHint hint);
 Status q5_zmviMean_32f_C1R(const f32* pSrc, int srcStep, RoiSize roiSize, f64* pMean, SumHint hint);
 
+// Whether a mean of `roiSize` from a sum in 32-bit floats may have lost its sum to an overflow: the mean is
+// not finite, or the sum reached the largest float, where a rounding mode towards zero holds a positive
+// overflow.
+bool mayHaveOverflowed(f64 mean, RoiSize roiSize);
+
 }  // namespace zmv

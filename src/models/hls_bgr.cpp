@@ -6,9 +6,10 @@ namespace zmv {
 using namespace models;
 namespace {
 
-// This divides, because a reciprocal a little too small would truncate full saturation to 254.
-Pixels<u8> q5_ownpi_BGRToHLS(const Pixels<u8>& bgr) {
-    const auto rgb = floatsOf(Pixels<u8>{bgr[2], bgr[1], bgr[0]});
+// The views put red first. This divides, because a reciprocal a little too small would truncate full
+// saturation to 254.
+Pixels<u8> q5_ownpi_BGRToHLS(const Pixels<u8>& pixels) {
+    const auto rgb = floatsOf(pixels);
     const auto [most, least] = extremesOf(rgb);
     const F32x32 range = most - least;
     const F32x32 sum = most + least;
@@ -28,7 +29,7 @@ Pixels<u8> q5_ownpi_HLSToBGR(const Pixels<u8>& hls) {
     };
     const F32x32 hue = hCode * degreesPerCode<u8>;
     return truncated<u8>(
-        {channel(climbAt(hue - 120)), channel(climbAt(hue)), channel(redClimbAt(hue + 120))});
+        {channel(redClimbAt(hue + 120)), channel(climbAt(hue)), channel(climbAt(hue - 120))});
 }
 
 template <auto Convert>
@@ -37,22 +38,23 @@ Quad<U16x32> copyingAlpha(const Quad<U16x32>& pixels) {
     return {first, second, third, pixels[3]};
 }
 
-template <int Channels, class T>
+template <int Channels, ChannelOrder Order, class T>
 auto viewOf(T* image, int step) {
     if constexpr (std::is_pointer_v<T>) {
-        return viewPlanes<Channels>(image, step);
+        return viewPlanes<Channels, Order>(image, step);
     } else {
-        return Interleaved<T, Channels>{image, step};
+        return Interleaved<T, Channels, Channels, Order>{image, step};
     }
 }
 
-// An operation with planes on at least one side. These check their steps before their size.
-template <auto Convert, int Channels, class Source, class Destination>
+// An operation with planes on at least one side, from BGR or to BGR. These check their steps before their
+// size.
+template <auto Convert, int Channels, ChannelOrder From, ChannelOrder To, class Source, class Destination>
 Status convertPlanar(Source pSrc, int srcStep, Destination pDst, int dstStep, RoiSize roiSize) {
     if (isMissing<Channels>(pSrc) || isMissing<Channels>(pDst)) return NullPointerError;
     if (anyStepBelowOne(srcStep, dstStep)) return StepError;
     if (isEmpty(roiSize)) return SizeError;
-    convertRows<Convert>(viewOf<Channels>(pSrc, srcStep), viewOf<Channels>(pDst, dstStep), roiSize);
+    convertRows<Convert>(viewOf<Channels, From>(pSrc, srcStep), viewOf<Channels, To>(pDst, dstStep), roiSize);
     return NoError;
 }
 
@@ -60,70 +62,70 @@ Status convertPlanar(Source pSrc, int srcStep, Destination pDst, int dstStep, Ro
 
 Status q5_zmviBGRToHLS_8u_C3P3R(const u8* pSrc, int srcStep, u8* const pDst[3], int dstStep,
                                 RoiSize roiSize) {
-    return convertPlanar<q5_ownpi_BGRToHLS, 3>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return convertPlanar<q5_ownpi_BGRToHLS, 3, Bgr, Rgb>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 Status q5_zmviBGRToHLS_8u_AC4P4R(const u8* pSrc, int srcStep, u8* const pDst[4], int dstStep,
                                  RoiSize roiSize) {
-    return convertPlanar<copyingAlpha<q5_ownpi_BGRToHLS>, 4>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return convertPlanar<copyingAlpha<q5_ownpi_BGRToHLS>, 4, Bgr, Rgb>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 Status q5_zmviBGRToHLS_8u_P3C3R(const u8* const pSrc[3], int srcStep, u8* pDst, int dstStep,
                                 RoiSize roiSize) {
-    return convertPlanar<q5_ownpi_BGRToHLS, 3>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return convertPlanar<q5_ownpi_BGRToHLS, 3, Bgr, Rgb>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 Status q5_zmviBGRToHLS_8u_AP4C4R(const u8* const pSrc[4], int srcStep, u8* pDst, int dstStep,
                                  RoiSize roiSize) {
-    return convertPlanar<copyingAlpha<q5_ownpi_BGRToHLS>, 4>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return convertPlanar<copyingAlpha<q5_ownpi_BGRToHLS>, 4, Bgr, Rgb>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 Status q5_zmviBGRToHLS_8u_P3R(const u8* const pSrc[3], int srcStep, u8* const pDst[3], int dstStep,
                               RoiSize roiSize) {
-    return convertPlanar<q5_ownpi_BGRToHLS, 3>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return convertPlanar<q5_ownpi_BGRToHLS, 3, Bgr, Rgb>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 Status q5_zmviBGRToHLS_8u_AP4R(const u8* const pSrc[4], int srcStep, u8* const pDst[4], int dstStep,
                                RoiSize roiSize) {
-    return convertPlanar<copyingAlpha<q5_ownpi_BGRToHLS>, 4>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return convertPlanar<copyingAlpha<q5_ownpi_BGRToHLS>, 4, Bgr, Rgb>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 Status q5_zmviBGRToHLS_8u_AC4R(const u8* pSrc, int srcStep, u8* pDst, int dstStep, RoiSize roiSize) {
     if (anyNull(pSrc, pDst)) return NullPointerError;
     if (isEmpty(roiSize)) return SizeError;
     if (anyStepBelowOne(srcStep, dstStep)) return StepError;
-    convertRows<q5_ownpi_BGRToHLS>(viewAC4(pSrc, srcStep), viewAC4(pDst, dstStep), roiSize);
+    convertRows<q5_ownpi_BGRToHLS>(viewAC4<Bgr>(pSrc, srcStep), viewAC4(pDst, dstStep), roiSize);
     return NoError;
 }
 
 Status q5_zmviHLSToBGR_8u_C3P3R(const u8* pSrc, int srcStep, u8* const pDst[3], int dstStep,
                                 RoiSize roiSize) {
-    return convertPlanar<q5_ownpi_HLSToBGR, 3>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return convertPlanar<q5_ownpi_HLSToBGR, 3, Rgb, Bgr>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 Status q5_zmviHLSToBGR_8u_AC4P4R(const u8* pSrc, int srcStep, u8* const pDst[4], int dstStep,
                                  RoiSize roiSize) {
-    return convertPlanar<copyingAlpha<q5_ownpi_HLSToBGR>, 4>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return convertPlanar<copyingAlpha<q5_ownpi_HLSToBGR>, 4, Rgb, Bgr>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 Status q5_zmviHLSToBGR_8u_P3C3R(const u8* const pSrc[3], int srcStep, u8* pDst, int dstStep,
                                 RoiSize roiSize) {
-    return convertPlanar<q5_ownpi_HLSToBGR, 3>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return convertPlanar<q5_ownpi_HLSToBGR, 3, Rgb, Bgr>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 Status q5_zmviHLSToBGR_8u_AP4C4R(const u8* const pSrc[4], int srcStep, u8* pDst, int dstStep,
                                  RoiSize roiSize) {
-    return convertPlanar<copyingAlpha<q5_ownpi_HLSToBGR>, 4>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return convertPlanar<copyingAlpha<q5_ownpi_HLSToBGR>, 4, Rgb, Bgr>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 Status q5_zmviHLSToBGR_8u_P3R(const u8* const pSrc[3], int srcStep, u8* const pDst[3], int dstStep,
                               RoiSize roiSize) {
-    return convertPlanar<q5_ownpi_HLSToBGR, 3>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return convertPlanar<q5_ownpi_HLSToBGR, 3, Rgb, Bgr>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 Status q5_zmviHLSToBGR_8u_AP4R(const u8* const pSrc[4], int srcStep, u8* const pDst[4], int dstStep,
                                RoiSize roiSize) {
-    return convertPlanar<copyingAlpha<q5_ownpi_HLSToBGR>, 4>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return convertPlanar<copyingAlpha<q5_ownpi_HLSToBGR>, 4, Rgb, Bgr>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 }  // namespace zmv

@@ -9,6 +9,24 @@ namespace zmv {
 using namespace models;
 namespace {
 
+// The white point in the two other roundings that conversions divide by, and which their results keep.
+// Doubles divide by x and z as printed to nine digits, the fewest that give back the floats; integers by X
+// and Z on a scale of 255, to three decimals. The inverse of integers multiplies by the same.
+namespace white {
+inline constexpr f64 xToNineDigits = 0.950456023;
+inline constexpr f64 zToNineDigits = 1.08875394;
+inline constexpr f32 xOf255 = 242.366F;
+inline constexpr f32 zOf255 = 277.632F;
+
+constexpr f64 distance(f64 a, f64 b) {
+    return a < b ? b - a : a - b;
+}
+
+// Within half a unit of their last digit.
+static_assert(distance(xToNineDigits, d65::x) < 5e-10 && distance(zToNineDigits, d65::z) < 5e-9);
+static_assert(distance(xOf255, 255 * f64{d65::x}) < 5e-4 && distance(zOf255, 255 * f64{d65::z}) < 5e-4);
+}  // namespace white
+
 // The floating-point type in which samples of type T are converted.
 template <class T>
 using Real = std::conditional_t<OneOf<T, f64>, f64, f32>;
@@ -20,13 +38,13 @@ template <class T>
 auto relativeXyz(const Pixels<T>& rgb) {
     if constexpr (OneOf<T, f64>) {
         const auto [x, y, z] = product(RgbToXyzMatrix, rgb);
-        return Triple<F64x8>{x * 1.0521265327391165, y, z * 0.91848117674779672};
+        return Triple<F64x8>{x * (1 / white::xToNineDigits), y, z * (1 / white::zToNineDigits)};
     } else if constexpr (OneOf<T, f32>) {
         const auto [x, y, z] = product(RgbToXyzMatrix, rgb);
         return Triple<F32x32>{min(1, x * (1 / d65::x)), min(1, y), min(1, z * (1 / d65::z))};
     } else {
         const auto [x, y, z] = product(RgbToXyzMatrix, floatsOf(rgb));
-        return Triple<F32x32>{x * 0.00412599137F, y * (1.0F / 255), z * 0.00360189052F};
+        return Triple<F32x32>{x * (1 / white::xOf255), y * (1.0F / 255), z * (1 / white::zOf255)};
     }
 }
 
@@ -83,8 +101,8 @@ Pixels<T> q5_innerLabToRGB(const Pixels<T>& lab) {
             return OneOf<T, u8> ? code - 128 : fma(code, 1.0F / 255, -128);
         };
         const auto [l, a, b] = floatsOf(lab);
-        return rounded<u8>(
-            rgbOfLab<f32>(fma(l, 100 / fullScale<T>, 16), centred(a), centred(b), {242.366F, 255, 277.632F}));
+        return rounded<u8>(rgbOfLab<f32>(fma(l, 100 / fullScale<T>, 16), centred(a), centred(b),
+                                         {white::xOf255, 255, white::zOf255}));
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace zmv::models {
 
-// Y is 1. The conversions of doubles use these same values, widened.
+// Y is 1. The conversions of doubles use these same values, widened, except where lab.cpp says.
 namespace d65 {
 inline constexpr f32 x = 0.950456F;
 inline constexpr f32 z = 1.0887539F;

@@ -13,6 +13,11 @@ using Triple = std::array<V, 3>;
 template <class V>
 using Quad = std::array<V, 4>;
 
+// Kernels always see red first: a view of Bgr pixels swaps channels 0 and 2, as it reads and writes them if
+// they are interleaved, and as it is made if they are planes. Pixels that are not RGB at all are taken as
+// they lie, which is what Rgb does.
+enum ChannelOrder { Rgb, Bgr };
+
 // How many vectors hold `bytes`.
 constexpr int vectorsFor(int bytes) {
     return (bytes + vectorBytes - 1) / vectorBytes;

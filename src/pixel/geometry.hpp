@@ -6,6 +6,14 @@
 
 namespace zmv {
 
+// A precondition that the library's own callers keep. Sanitized builds (ZMV_CHECKED) stop where it fails;
+// others take it on trust and test nothing.
+constexpr void expect([[maybe_unused]] bool holds) {
+#ifdef ZMV_CHECKED
+    if (!holds) __builtin_trap();
+#endif
+}
+
 struct Size {
     i64 width;
     i64 height;

@@ -6,10 +6,6 @@
 
 namespace zmv {
 
-// Kernels always see red first: a view of Bgr pixels swaps channels 0 and 2 on the way in and out.
-// Pixels that are not RGB at all are taken as they lie, which is what Rgb does.
-enum ChannelOrder { Rgb, Bgr };
-
 // A pixel has `Stride` samples. Kernels see the first `Count`; any other is never written, and the
 // memory may end before the last pixel's.
 template <class T, int Stride, int Count = Stride, ChannelOrder Order = Rgb>

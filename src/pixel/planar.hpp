@@ -46,16 +46,24 @@ struct Planes {
     }
 };
 
+// The planes of a caller's array, red first (see ChannelOrder).
+template <ChannelOrder Order, class T, int Count>
+Planes<T, Count> inOrder(Planes<T, Count> planes) {
+    if constexpr (Order == Bgr) std::swap(planes.plane[0], planes.plane[2]);
+    return planes;
+}
+
 // Planes that share a step.
-template <int Count = 3, class T>
+template <int Count = 3, ChannelOrder Order = Rgb, class T>
 Planes<T, Count> viewPlanes(T* const* origins, i64 step) {
-    return {arrayOf<Count>([&](int i) { return viewC1(origins[i], step); })};
+    return inOrder<Order>(Planes<T, Count>{arrayOf<Count>([&](int i) { return viewC1(origins[i], step); })});
 }
 
 // Planes with a step each.
-template <int Count = 3, class T, class Step>
+template <int Count = 3, ChannelOrder Order = Rgb, class T, class Step>
 Planes<T, Count> viewPlanes(T* const* origins, const Step* steps) {
-    return {arrayOf<Count>([&](int i) { return viewC1(origins[i], steps[i]); })};
+    return inOrder<Order>(
+        Planes<T, Count>{arrayOf<Count>([&](int i) { return viewC1(origins[i], steps[i]); })});
 }
 
 // Which chroma plane follows the luma in a caller's array.

@@ -1,6 +1,8 @@
 // The loops along a row and down an image.
 #pragma once
 
+#include <bit>
+
 #include "pixel/flat.hpp"
 #include "pixel/geometry.hpp"
 #include "pixel/interleaved.hpp"
@@ -21,6 +23,8 @@ void forEachBlock(Span span, Visit&& visit) {
 // chain of dependent instructions, the loads and shuffles of the next then keep the processor's pipes full.
 template <int Width, class Start, class Finish>
 void forEachBlockAhead(Span span, Start&& start, Finish&& finish) {
+    static_assert(std::has_single_bit(unsigned{Width}), "the last block is cut with a mask");
+    expect(span.begin < span.end);
     const i64 before = span.end - span.begin - 1;
     const Block last{span.begin + roundDown(before, Width), static_cast<int>(before & (Width - 1)) + 1};
     const auto startAt = [&](i64 x) { return x < last.x ? start(Block{x, Width, false}) : start(last); };

@@ -8,7 +8,10 @@
 
 namespace zmv::reduce {
 
-// `ac4` has four samples in a pixel, and leaves the last alone.
+// How the samples of a pixel lie, as a code that the layers of a reduction pass on. For C1, C3 and AC4, whose
+// fourth sample is left alone, the code is the number of samples in a pixel. C4, whose four samples are all
+// reduced, takes the next code, 5. So a stride is the code up to 4, and only AC4 reduces fewer samples than
+// its stride.
 enum class ReduceBitsLayoutCode { c1 = 1, c3 = 3, ac4 = 4, c4 = 5 };
 using enum ReduceBitsLayoutCode;
 

@@ -17,22 +17,27 @@ struct Forward {
     static constexpr f32 knee = forwardGamma.knee;
     static constexpr f32 slope = forwardGamma.slope;
     static constexpr f32 exponent = forwardGamma.exponent;
+    static constexpr f32 gain = forwardGamma.gain;
+    static constexpr f32 lowered = 1 - forwardGamma.gain;
 
     template <FloatVector V>
     static V base(V x, Lane<V> scale) {
         return x * scale;
     }
-    static F32x16 finish(F32x16 power) { return fma(power, 1.099F, -0.099F); }
+    static F32x16 finish(F32x16 power) { return fma(power, gain, lowered); }
 };
 
 struct Inverse {
     static constexpr f32 knee = inverseGamma.knee;
     static constexpr f32 slope = inverseGamma.slope;
     static constexpr f32 exponent = inverseGamma.exponent;
+    static constexpr f32 shift = inverseGamma.shift;
+    static constexpr f32 unshift = 1 / (1 + inverseGamma.shift);
 
+    // In doubles too, the constants are these floats, widened.
     template <FloatVector V>
     static V base(V x, Lane<V> scale) {
-        return fma(x, scale, Lane<V>{0.099F}) * Lane<V>{0.9099181F};
+        return fma(x, scale, Lane<V>{shift}) * Lane<V>{unshift};
     }
     static F32x16 finish(F32x16 power) { return power; }
 };

@@ -1,5 +1,6 @@
 // Tone maps: a floating-point image scaled to 8 bits by one of its own statistics.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -11,8 +12,23 @@
 namespace zmv {
 namespace {
 
+// What each sample is multiplied by. Where the statistic is tiny, 255 over it can pass the largest float, so
+// a lifted factor first multiplies the samples, as it did the statistic, by 2^64. Both steps are exact, and
+// each product is the one that the factor itself would give if floats had a wider exponent. A sample that the
+// lift takes past the largest float gives what its product would, as the lifted factor is still above 1.
+template <bool Lifted>
+struct Factor {
+    static constexpr f32 lift = 0x1p64F;
+    f32 value;
+
+    friend F32x16 operator*(F32x16 samples, Factor factor) {
+        if constexpr (Lifted) samples *= lift;
+        return samples * factor.value;
+    }
+};
+
 // A block of up to 64 pixels. NaN passes the minimum, and then turns negative like all that is too small.
-void scaleBlock(const f32* from, u8* to, Block block, f32 factor) {
+void scaleBlock(const f32* from, u8* to, Block block, auto factor) {
     const auto run = readSamples<64>(flat(from), block);
     const auto whole = arrayOf<4>(
         [&](int i) { return truncateToInt(min(splat<F32x16>(255), as<F32x16>(run[i]) * factor)); });
@@ -22,7 +38,7 @@ void scaleBlock(const f32* from, u8* to, Block block, f32 factor) {
 // A row of an image that goes in blocks. Each block is read whole before any of its bytes is written, which
 // decides what a row reads that overtakes its own samples. Rows of `aligning` pixels or more first reach a
 // 64-byte boundary of the destination.
-void scaleInBlocks(const f32* from, u8* to, i64 width, i64 aligning, f32 factor) {
+void scaleInBlocks(const f32* from, u8* to, i64 width, i64 aligning, auto factor) {
     const auto scale = [&](Block block) { scaleBlock(from, to, block, factor); };
     i64 x = 0;
     if (width >= 64) {
@@ -45,7 +61,7 @@ bool mayGoInBlocks(const f32* pSrc, const u8* pDst, i64 dstStep, Size size) {
 }
 
 ZMV_KERNEL void scaleRows(Plane<const f32> source, Plane<u8> destination, Size size, i64 aligning,
-                          f32 factor) {
+                          auto factor) {
     const bool inBlocks = mayGoInBlocks(source.origin, destination.origin, destination.step, size);
     for (i64 y = 0; y < size.height; ++y) {
         const f32* from = source.row(y).origin;
@@ -70,7 +86,16 @@ Status mapTones(const f32* pSrc, int srcStep, u8* pDst, int dstStep, RoiSize siz
                 std::floating_point auto white) {
     if (white < 0) return NegativeStatisticWarning;
     if (!(white > std::numeric_limits<f32>::min())) return q5_zmviSet_8u_C1R(0, pDst, dstStep, size);
-    scaleRows(viewC1(pSrc, srcStep), viewC1(pDst, dstStep), size, aligning, static_cast<f32>(255 / white));
+    const auto source = viewC1(pSrc, srcStep);
+    const auto destination = viewC1(pDst, dstStep);
+    // The factor passes the largest float only below about 2^-120. Lifting also some statistics above that
+    // changes none of their products.
+    if (white < 0x1p-100) {
+        const auto factor = static_cast<f32>(255 / (white * Factor<true>::lift));
+        scaleRows(source, destination, size, aligning, Factor<true>{factor});
+    } else {
+        scaleRows(source, destination, size, aligning, Factor<false>{static_cast<f32>(255 / white)});
+    }
     return NoError;
 }
 
@@ -89,6 +114,13 @@ Status q5_zmviToneMapMean_32f8u_C1R(const f32* pSrc, int srcStep, u8* pDst, int 
     if (isEmpty(roiSize)) return SizeError;
     f64 mean = 0;
     q5_zmviMean_32f_C1R(pSrc, srcStep, roiSize, &mean, sumInSingle);
+    // Large samples of one sign can take the sum past the largest float although their mean is a float. The
+    // sum in double precision then holds them, unless a sample is infinite or NaN.
+    if (mayHaveOverflowed(mean, roiSize)) {
+        f64 wider = 0;
+        q5_zmviMean_32f_C1R(pSrc, srcStep, roiSize, &wider, sumInDouble);
+        if (std::isfinite(wider)) mean = wider;
+    }
     return mapTones(pSrc, srcStep, pDst, dstStep, roiSize, 1259, mean + mean);
 }
 

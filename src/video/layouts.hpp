@@ -66,9 +66,11 @@ struct Tail : Span {};
 
 using zmv::forEachBlockAhead;
 
-// A tail is a single block, and nothing can be started ahead of it.
+// A tail is a single block, and nothing can be started ahead of it. The mask tells the compiler that it is
+// shorter than 32.
 template <int Width, class Start, class Finish>
 void forEachBlockAhead(Tail columns, Start&& start, Finish&& finish) {
+    expect(columns.begin < columns.end && columns.end - columns.begin < 32);
     const Block block{columns.begin, static_cast<int>((columns.end - columns.begin) & 31)};
     finish(block, start(block));
 }

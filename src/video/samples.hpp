@@ -2,6 +2,8 @@
 // lanes. Lane i so always belongs to pair i, and subsampled chroma lines up with its luma without a shuffle.
 #pragma once
 
+#include <bit>
+
 #include "pixel/channels.hpp"
 #include "pixel/geometry.hpp"
 
@@ -60,7 +62,8 @@ struct PairSums {
 template <class Channel>
 struct Colour {
     static constexpr int count = Channel::count;
-    static constexpr int countBits = count / 2;  // log2 of 1, 2 or 4
+    static_assert(std::has_single_bit(unsigned{count}));
+    static constexpr int countBits = std::countr_zero(unsigned{count});
 
     Channel r;
     Channel g;

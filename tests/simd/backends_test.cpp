@@ -9,7 +9,10 @@ TEST(Backends, Agree) {
 
 #else
 
+#include <algorithm>
+#include <bit>
 #include <cfenv>
+#include <sstream>
 
 #include "simd/avx512.hpp"
 #include "simd/portable.hpp"
@@ -43,13 +46,34 @@ auto comparable(V value) {
     return as<std::array<u8, sizeof(V)>>(value);
 }
 
+// The first lane in which two results differ, or the first bit of a mask, and what each holds there.
+template <class V>
+std::string firstDifference(V instruction, V loop) {
+    const auto [a, b] = std::pair{comparable(instruction), comparable(loop)};
+    const auto byte = std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin();
+    std::ostringstream out;
+    if constexpr (AnyVector<V>) {
+        const auto lane = byte / bytesOf<Lane<V>>;
+        out << "lane " << lane << " is " << +instruction[lane] << " by the instruction, " << +loop[lane]
+            << " by the loop";
+    } else if constexpr (std::is_integral_v<V>) {
+        const int bit = std::countr_zero(static_cast<u64>(instruction ^ loop));
+        out << "bit " << bit << " is " << (instruction >> bit & 1) << " by the instruction";
+    } else {
+        out << "byte " << byte << " differs";
+    }
+    return out.str();
+}
+
 template <class... Argument>
 void expectSame(const char* name, auto instruction, auto loop) {
     Random random(1);
     for (int round = 0; round < 200; ++round) {
         const std::tuple arguments{randomVector<Argument>(random)...};
-        ASSERT_EQ(comparable(std::apply(instruction, arguments)), comparable(std::apply(loop, arguments)))
-            << name;
+        const auto fromInstruction = std::apply(instruction, arguments);
+        const auto fromLoop = std::apply(loop, arguments);
+        ASSERT_TRUE(comparable(fromInstruction) == comparable(fromLoop))
+            << name << ", round " << round << ": " << firstDifference(fromInstruction, fromLoop);
     }
 }
 

@@ -25,15 +25,17 @@ TEST(ToneMap, GivesTheWorkedRows) {
     } cases[] = {
         {linear, {3, 1.5F, -0.02F, -1e30F}, {255, 127, 0, 0}},
         {linear, {7}, {254}},
-        {linear, {1e-37F, 0}, {255, 0}},  // the factor is infinite
+        {linear, {0x1p-125F, 0x1p-126F, 0x1p-127F}, {255, 127, 63}},  // 255 over the maximum is no float
+        {linear, {7 * 0x1p-124F, 0}, {254, 0}},
         {linear, {0x1p-126F, 0}, {0, 0}},
         {linear, {INFINITY, 1}, {0, 0}},
         {linear, {-1, -2}, {untouched, untouched}, NegativeStatisticWarning},
         {mean, {1}, {127}},
         {mean, {1e12F, -1e12F, 1.5F}, {255, 0, 255}},
-        {mean, {0x1p-126F}, {255}},
+        {mean, {0x1p-126F}, {127}},
         {mean, {0x1p-127F}, {0}},
         {mean, {1, NAN}, {0, 0}},
+        {mean, std::vector<f32>(17, 2.1e37F), std::vector<u8>(17, 127)},  // their sum is no float
         {mean, {1, -2}, {untouched, untouched}, NegativeStatisticWarning},
     };
     for (const auto& each : cases) {
@@ -65,6 +67,32 @@ TEST(ToneMap, ScalesByItsStatisticAtEveryWidth) {
                                           &average, sumInSingle);
                       return static_cast<f32>(255 / (2 * average));
                   }));
+}
+
+// Where samples stay exact, an image times a power of two gives the image's bytes: also where 255 over its
+// statistic is no float, and where its sum in single precision is none.
+TEST(ToneMap, GivesAPowerOfTwoOfAnImageItsBytes) {
+    for (const int width : {1, 17, 64, 65, 1300}) {
+        std::vector<f32> image(width);
+        for (int x = 0; x < width; ++x) image[x] = static_cast<f32>(x % 17 + 16) / 16;
+        for (const auto map : {linear, mean}) {
+            for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+                const auto bytesOf = [&](f32 power) {
+                    std::vector<f32> samples = image;
+                    for (f32& sample : samples) sample *= power;
+                    std::vector<u8> bytes(width);
+                    const auto run = [&] { return map(samples.data(), 0, bytes.data(), 0, {width, 1}); };
+                    EXPECT_EQ(inRoundingMode(mode, run), NoError);
+                    return bytes;
+                };
+                const std::vector<u8> expected = bytesOf(1);
+                for (const f32 power : {0x1p-122F, 0x1p126F}) {
+                    EXPECT_EQ(bytesOf(power), expected) << (map == linear ? "linear" : "mean") << ", width "
+                                                        << width << ", mode " << mode << ", power " << power;
+                }
+            }
+        }
+    }
 }
 
 TEST(ToneMap, SumsWideRowsInSinglePrecision) {

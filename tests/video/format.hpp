@@ -152,8 +152,10 @@ struct WorkedColour {
 
 inline void expectWorked(std::initializer_list<WorkedColour> cases) {
     for (const auto& [label, width, colour, first, last] : cases) {
-        EXPECT_EQ(convertedColour(label, colour, width, 0), first) << label;
-        EXPECT_EQ(convertedColour(label, colour, width, width - 1), last) << label;
+        const std::string name = std::string(label) + " of " + testing::PrintToString(colour) + " at width " +
+                                 std::to_string(width);
+        EXPECT_EQ(convertedColour(label, colour, width, 0), first) << name << ", first pixel";
+        EXPECT_EQ(convertedColour(label, colour, width, width - 1), last) << name << ", last pixel";
     }
 }
 
