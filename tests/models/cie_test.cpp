@@ -38,6 +38,31 @@ TEST(CubeRoot, HasTheKnownSeeds) {
     EXPECT_EQ(models::s_dwCbrtLo[50], 1.3423325849959562e-16);
 }
 
+// The entries set by hand, as the tables must hold them: a last digit changed there changes results, and
+// stays within the tolerance above.
+TEST(CubeRoot, KeepsItsHandSetSeeds) {
+    const std::pair<int, f32> seeds[] = {{16, 0.510337F}, {18, 0.529599F}};
+    const std::pair<int, f32> inverseCubes[] = {
+        {3, 31.8974419F},  {4, 25.5342426F},  {5, 21.2875957F},    {7, 15.9741974F},
+        {8, 14.201807F},   {9, 12.7834415F},  {10, 11.6226616F},   {11, 10.655139F},
+        {17, 7.10594893F}, {28, 4.41177797F}, {127, 0.999885023F},
+    };
+    const std::tuple<int, f32, f32> fineLastEntries[] = {{124, 0.99216F, 1.023895F},
+                                                         {125, 0.994798F, 1.01577F},
+                                                         {126, 0.997423F, 1.007772F},
+                                                         {127, 1.000033F, 0.9999F}};
+    for (const auto* table : {&POW_LUV, &finePowLuv}) {
+        for (const auto& [i, seed] : seeds) EXPECT_EQ(entry(table->seed, i), seed) << i;
+        for (const auto& [i, inverseCube] : inverseCubes) {
+            if (table == &POW_LUV || i < 124) EXPECT_EQ(entry(table->inverseCube, i), inverseCube) << i;
+        }
+    }
+    for (const auto& [i, seed, inverseCube] : fineLastEntries) {
+        EXPECT_EQ(entry(finePowLuv.seed, i), seed) << i;
+        EXPECT_EQ(entry(finePowLuv.inverseCube, i), inverseCube) << i;
+    }
+}
+
 f64 doubleRoot(f64 x) {
     return models::q5__my512_cbrt53_pd(splat<F64x8>(x))[3];
 }

@@ -97,6 +97,38 @@ TEST(ToneMap, ConvertsPixelByPixelOverItsOwnSource) {
     }
 }
 
+// Two rows of `width` samples `srcStep` bytes apart, with the destination's first row right after its
+// samples, and its second `lead` bytes past the start of its own: what `map` makes of them, against the bytes
+// of a model that reads the second row's `blocks` whole, in turn, and writes each before it reads the next.
+// The samples are sixteenths up to 1, so their maximum and their sum are exact in any order.
+testing::AssertionResult readsInBlocks(decltype(linear) map, int width, int srcStep, int lead,
+                                       const std::vector<int>& blocks) {
+    alignas(64) static std::array<f32, 2 * 6400 / 4> samples;
+    for (int i = 0; i < 2 * srcStep / 4; ++i) samples[i] = static_cast<f32>(i % 17) / 16;
+    f64 sum = 0;
+    for (int x = 0; x < width; ++x) sum += samples[x] + samples[srcStep / 4 + x];
+    const f32 factor = map == linear ? 255 : static_cast<f32>(255 / (2 * (sum / (2 * width))));
+    std::vector<u8> expected(2 * srcStep);
+    std::memcpy(expected.data(), samples.data(), expected.size());
+    const int dstStep = srcStep + lead - 4 * width;  // the first row's bytes follow its samples
+    if (dstStep < width) return testing::AssertionFailure() << "the rows overlap";
+    for (int y = 0, x = 0; y < 2; ++y, x = 0) {
+        for (const int count : y == 0 ? std::vector{width} : blocks) {
+            std::vector<f32> read(count);
+            std::memcpy(read.data(), &expected[y * srcStep + 4 * x], 4 * count);
+            for (int i = 0; i < count; ++i)
+                expected[4 * width + y * dstStep + x + i] = scaled(read[i], factor);
+            x += count;
+        }
+    }
+    auto* const bytes = reinterpret_cast<u8*>(samples.data());
+    if (map(samples.data(), srcStep, bytes + 4 * width, dstStep, {width, 2}) != NoError) {
+        return testing::AssertionFailure() << "a status";
+    }
+    if (std::memcmp(bytes, expected.data(), expected.size()) == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "width " << width << ", lead " << lead;
+}
+
 // With its rows clear of each other and of the first source row, the destination goes in blocks, even where
 // a later row overtakes its own samples: each block is read whole before any of its bytes is written. Rows of
 // 1174 pixels or more first reach a 64-byte boundary of the destination.
@@ -104,31 +136,35 @@ TEST(ToneMap, ReadsEachBlockBeforeItWritesIt) {
     std::vector<int> wide(18, 64);
     wide.insert(wide.begin(), 4);
     wide.insert(wide.end(), {16, 16, 12});
-    const struct {
-        int width;
-        int srcStep;
-        int lead;  // of the second row's bytes past its samples
-        std::vector<int> blocks;
-    } cases[] = {{100, 800, 7, {64, 16, 16, 4}}, {40, 800, 60, {16, 16, 8}}, {1200, 6400, 60, wide}};
-    alignas(64) static std::array<f32, 2 * 6400 / 4> samples;
-    for (const auto& [width, srcStep, lead, blocks] : cases) {
-        for (int i = 0; i < 2 * srcStep / 4; ++i) samples[i] = static_cast<f32>(i % 17) / 16;
-        std::vector<u8> expected(2 * srcStep);
-        std::memcpy(expected.data(), samples.data(), expected.size());
-        const int dstStep = srcStep + lead - 4 * width;  // the first row's bytes follow its samples
-        ASSERT_GE(dstStep, width);
-        for (int y = 0, x = 0; y < 2; ++y, x = 0) {
-            for (const int count : y == 0 ? std::vector{width} : blocks) {
-                std::vector<f32> read(count);
-                std::memcpy(read.data(), &expected[y * srcStep + 4 * x], 4 * count);
-                for (int i = 0; i < count; ++i)
-                    expected[4 * width + y * dstStep + x + i] = scaled(read[i], 255);
-                x += count;
+    EXPECT_TRUE(readsInBlocks(linear, 100, 800, 7, {64, 16, 16, 4}));
+    EXPECT_TRUE(readsInBlocks(linear, 40, 800, 60, {16, 16, 8}));
+    EXPECT_TRUE(readsInBlocks(linear, 1200, 6400, 60, wide));
+}
+
+// The blocks of a row that goes in blocks: from `aligning` pixels on, sixteens up to the destination's first
+// 64-byte boundary; then sixty-fours while they fit in a row of 64 or more; then sixteens and what is left.
+std::vector<int> blocksOfRow(int width, int aligning, std::uintptr_t destination) {
+    std::vector<int> blocks;
+    int x = 0;
+    const auto sixteensUpTo = [&](int end) {
+        for (; x < end; x += blocks.back()) blocks.push_back(std::min(16, end - x));
+    };
+    if (width >= 64 && width >= aligning) sixteensUpTo(std::min<int>(width, (64 - destination % 64) % 64));
+    for (; width >= 64 && x + 64 <= width; x += 64) blocks.push_back(64);
+    sixteensUpTo(width);
+    return blocks;
+}
+
+TEST(ToneMap, AlignsItsStoresFromItsOwnWidth) {
+    for (const auto& [map, aligning] : {std::pair{linear, 1174}, std::pair{mean, 1259}}) {
+        for (const int width : {aligning - 1, aligning, aligning + 1}) {
+            for (const int lead : {60, 21}) {
+                // The second row's bytes lie `lead` past a multiple of 64.
+                const std::uintptr_t destination = 6400 + lead;
+                EXPECT_TRUE(readsInBlocks(map, width, 6400, lead, blocksOfRow(width, aligning, destination)))
+                    << (map == linear ? "linear" : "mean");
             }
         }
-        auto* const bytes = reinterpret_cast<u8*>(samples.data());
-        ASSERT_EQ(linear(samples.data(), srcStep, bytes + 4 * width, dstStep, {width, 2}), NoError);
-        EXPECT_EQ(std::memcmp(bytes, expected.data(), expected.size()), 0) << "width " << width;
     }
 }
 

@@ -50,6 +50,18 @@ double asSample(f32 sum, SampleType type) {
     return sum < highest ? std::rint(std::max<double>(sum, lowest)) : highest;
 }
 
+// What a 3x4 twist of the row's samples gives.
+Reference twisted(const Matrix& matrix, const Operation& row) {
+    return eachPixel([=, type = row.source.planes[0].type](const Pixel& pixel) {
+        const auto s = [&](int i) { return static_cast<f32>(pixel[i]); };
+        Pixel result;
+        for (const auto* t : {matrix.t[0], matrix.t[1], matrix.t[2]}) {
+            result.push_back(asSample((t[3] + s(0) * t[0]) + (s(2) * t[2] + s(1) * t[1]), type));
+        }
+        return result;
+    });
+}
+
 TEST(Twist3x4, FollowsItsStepsInEveryForm) {
     const struct {
         Matrix matrix;
@@ -65,17 +77,33 @@ TEST(Twist3x4, FollowsItsStepsInEveryForm) {
     };
     for (const auto& each : cases) {
         for (const Operation& row : every3x4Form(each.matrix)) {
-            const auto reference = [&](const Pixel& pixel) {
-                const auto s = [&](int i) { return static_cast<f32>(pixel[i]); };
-                Pixel result;
-                for (int c = 0; c < 3; ++c) {
-                    const f32* t = each.matrix.t[c];
-                    result.push_back(asSample((t[3] + s(0) * t[0]) + (s(2) * t[2] + s(1) * t[1]),
-                                              row.source.planes[0].type));
+            expectMatches(row, twisted(each.matrix, row), each.comparison);
+        }
+    }
+}
+
+// Integer sums are clamped unless every weight is below 2^12 and every constant below 2^28. Each column is
+// tried alone with a weight below the other limit, on bright samples, where the sums pass 2^31.
+TEST(Twist3x4, ClampsSumsBeyond32BitsFromAnyColumn) {
+    const auto bright = [](Call& call) {
+        for (GuardedPlane& plane : call.source.planes) {
+            const SampleType type = plane.type();
+            if (type.isFloat) continue;
+            const double half = (1 << (8 * type.bytes - 1)) - 1;
+            const double highest = type.isSigned ? half : 2 * half + 1;
+            for (i64 y = 0; y < plane.rows(); ++y) {
+                for (i64 i = 0; i < plane.samples(); ++i) {
+                    plane.put(i, y, highest - std::fmod(std::abs(plane.get(i, y)), half / 2));
                 }
-                return result;
-            };
-            expectMatches(row, eachPixel(reference), each.comparison);
+            }
+        }
+    };
+    for (int column = 0; column < 4; ++column) {
+        Matrix matrix{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+        matrix.t[0][column] = column == 3 ? 3e9F : 1e8F;
+        matrix.t[1][column] = column == 3 ? -3e9F : -1e8F;
+        for (const Operation& row : every3x4Form(matrix)) {
+            expectMatches(row, twisted(matrix, row), {.sizes = {{70, 2}}, .prepare = bright});
         }
     }
 }
