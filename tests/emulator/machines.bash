@@ -4,25 +4,12 @@
 # Everything lies in build/emulate.
 
 emulate=build/emulate
+source tests/emulator/bochs.bash
 
 # The packages that the machines need, with what shows each is there.
 machine_packages=(bochsbios=/usr/share/bochs/BIOS-bochs-latest vgabios=/usr/share/vgabios/vgabios.bin
     grub-pc-bin=/usr/lib/grub/i386-pc/cdboot.img grub-common=grub-mkrescue xorriso=xorriso mtools=mformat
     cpio=cpio)
-
-# Sets `bochs`, `bochs_bios` and `bochs_vga_bios`: the project's mended Bochs where tests/emulator/bochs.bash
-# builds one, else Debian's.
-find_bochs() {
-    if [[ -f tests/emulator/bochs.bash ]]; then
-        source tests/emulator/bochs.bash
-        build_bochs
-    else
-        need bochs=bochs bochs-term=/usr/lib/x86_64-linux-gnu/bochs/plugins/libbx_term_gui.so
-        bochs=/usr/bin/bochs
-        bochs_bios=/usr/share/bochs/BIOS-bochs-latest
-        bochs_vga_bios=/usr/share/vgabios/vgabios.bin
-    fi
-}
 
 # Sets `kernel` to the image of Debian's current kernel for amd64, taken from its package once.
 fetch_kernel() {
@@ -55,7 +42,7 @@ add_to_root() {
     shift
     for file; do
         cp --parents -L "$file" "$root"
-        ldd "$file" 2>/dev/null | awk '$2 == "=>" && $3 ~ /^\// { print $3 } $1 ~ /^\// { print $1 }' |
+        { ldd "$file" 2>/dev/null || true; } | awk '$2 == "=>" && $3 ~ /^\// { print $3 } $1 ~ /^\// { print $1 }' |
             while read -r library; do
                 [[ -f $root$library ]] || cp --parents -L "$library" "$root"
             done
@@ -102,7 +89,7 @@ run_machine() {
         sleep 2
         mapfile -t lines < <(grep -a '^==== ' "$folder/serial" || true)
         for (( ; seen < ${#lines[@]}; ++seen)); do
-            echo "$((SECONDS - started)) ${lines[seen]}" >>"$folder/times"
+            echo "$((SECONDS - started)) ${lines[seen]%$'\r'}" >>"$folder/times"
         done
         if grep -q 'Kernel panic' "$folder/serial"; then
             problem="its kernel panicked"
@@ -118,5 +105,7 @@ run_machine() {
         fi
     done
     wait "$pid" 2>/dev/null || true
+    # The terminal ends each line with a carriage return as well.
+    sed -i 's/\r$//' "$folder/serial"
     echo "$((SECONDS - started)) ==== machine off" >>"$folder/times"
 }
