@@ -54,7 +54,9 @@ TEST(CubeRoot, KeepsItsHandSetSeeds) {
     for (const auto* table : {&POW_LUV, &finePowLuv}) {
         for (const auto& [i, seed] : seeds) EXPECT_EQ(entry(table->seed, i), seed) << i;
         for (const auto& [i, inverseCube] : inverseCubes) {
-            if (table == &POW_LUV || i < 124) EXPECT_EQ(entry(table->inverseCube, i), inverseCube) << i;
+            if (table == &POW_LUV || i < 124) {
+                EXPECT_EQ(entry(table->inverseCube, i), inverseCube) << i;
+            }
         }
     }
     for (const auto& [i, seed, inverseCube] : fineLastEntries) {
