@@ -24,14 +24,18 @@ fetch_kernel() {
     [[ -f $kernel ]] && return 0
     echo "Taking the kernel from Debian's $package"
     mkdir -p "$emulate/kernel"
-    (cd "$emulate/kernel" && rm -f ./*.deb && apt-get -qq download "$package" 2>&1 | grep -v unsandboxed || true)
-    dpkg-deb --fsys-tarfile "$emulate/kernel/${package}"_*.deb | tar -xO --wildcards './boot/vmlinuz-*' >"$kernel.part"
+    rm -f "$emulate/kernel"/*.deb
+    # As root, apt warns that it downloads without its sandbox user.
+    (cd "$emulate/kernel" && apt-get -qq download "$package" 2>&1) | { grep -v unsandboxed || true; }
+    dpkg-deb --fsys-tarfile "$emulate/kernel/${package}"_*.deb |
+        tar -xO --wildcards './boot/vmlinuz-*' >"$kernel.part"
     mv "$kernel.part" "$kernel"
     rm -f "$emulate/kernel/${package}"_*.deb
 }
 
 # Compiles the machines' first process.
 build_init() {
+    mkdir -p "$emulate"
     cc -O2 -static -Wall -Wextra -Werror -o "$emulate/init" tests/emulator/init.c
 }
 
@@ -42,7 +46,9 @@ add_to_root() {
     shift
     for file; do
         cp --parents -L "$file" "$root"
-        { ldd "$file" 2>/dev/null || true; } | awk '$2 == "=>" && $3 ~ /^\// { print $3 } $1 ~ /^\// { print $1 }' |
+        # A static program has no libraries, and ldd fails on it.
+        { ldd "$file" 2>/dev/null || true; } |
+            awk '$2 == "=>" && $3 ~ /^\// { print $3 } $1 ~ /^\// { print $1 }' |
             while read -r library; do
                 [[ -f $root$library ]] || cp --parents -L "$library" "$root"
             done
@@ -84,7 +90,7 @@ run_machine() {
     : >"$folder/serial"
     : >"$folder/times"
     script -qfec "$(printf '%q ' "${command[@]}")" /dev/null </dev/null >"$folder/screen" 2>&1 &
-    local pid=$! started=$SECONDS problem= seen=0 lines
+    local pid=$! started=$SECONDS problem='' seen=0 lines
     while kill -0 "$pid" 2>/dev/null; do
         sleep 2
         mapfile -t lines < <(grep -a '^==== ' "$folder/serial" || true)
