@@ -64,8 +64,8 @@ static void run(char* line) {
 int main(void) {
     openConsole();
     setenv("PATH", "/bin", 1);
-    // The emulator lays out XSAVEC's image wrongly, and the dynamic loader saves registers with it when it
-    // binds a symbol lazily: bind them all at the start instead.
+    // The dynamic loader saves registers with XSAVEC when it binds a symbol lazily, and Bochs 2.7 laid out
+    // that image wrongly. Binding every symbol at the start keeps a run sound on an emulator with that fault.
     setenv("LD_BIND_NOW", "1", 1);
     setenv("GTEST_COLOR", "no", 1);
     printf("==== machine up\n");
