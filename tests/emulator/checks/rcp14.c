@@ -6,37 +6,8 @@
 #include <math.h>
 #include <stdint.h>
 #include <stdio.h>
-#include <string.h>
 
-static int failures;
-
-static void fail(const char* what, double input, double result, double expected) {
-    if (failures++ < 8) printf("vrcp14 %s: %a gives %a, not %a\n", what, input, result, expected);
-}
-
-static float f32(uint32_t bits) {
-    float value;
-    memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-static uint32_t bits32(float value) {
-    uint32_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-static double f64(uint64_t bits) {
-    double value;
-    memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-static uint64_t bits64(double value) {
-    uint64_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
+#include "estimates.h"
 
 static float rcp_ps(float x) {
     float lanes[16];
@@ -99,6 +70,7 @@ static void sweep_pd(uint64_t exponent) {
 }
 
 int main(void) {
+    checked = "vrcp14";
     // Smallest normal input, around one, large inputs, and the two exponents whose reciprocals are subnormal.
     static const uint32_t exponents_ps[] = {0, 1, 2, 126, 127, 128, 200, 252, 253, 254};
     for (unsigned e = 0; e < sizeof exponents_ps / sizeof exponents_ps[0]; ++e) sweep_ps(exponents_ps[e]);

@@ -6,37 +6,8 @@
 #include <math.h>
 #include <stdint.h>
 #include <stdio.h>
-#include <string.h>
 
-static int failures;
-
-static void fail(const char* what, double input, double result, double expected) {
-    if (failures++ < 8) printf("vrsqrt14 %s: %a gives %a, not %a\n", what, input, result, expected);
-}
-
-static float f32(uint32_t bits) {
-    float value;
-    memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-static uint32_t bits32(float value) {
-    uint32_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-static double f64(uint64_t bits) {
-    double value;
-    memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-static uint64_t bits64(double value) {
-    uint64_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
+#include "estimates.h"
 
 static float rsqrt_ps(float x) {
     float lanes[16];
@@ -97,6 +68,7 @@ static void sweep_pd(uint64_t exponent) {
 }
 
 int main(void) {
+    checked = "vrsqrt14";
     // Both parities of the exponent, subnormal inputs among them.
     static const uint32_t exponents_ps[] = {0, 1, 2, 126, 127, 128, 129, 253, 254};
     for (unsigned e = 0; e < sizeof exponents_ps / sizeof exponents_ps[0]; ++e) sweep_ps(exponents_ps[e]);
