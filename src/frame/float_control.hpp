@@ -10,6 +10,7 @@ namespace zmv {
 
 namespace mxcsr {
 inline constexpr u32 flags = 0x003F;
+inline constexpr u32 overflowFlag = 0x0008;
 inline constexpr u32 precisionFlag = 0x0020;
 inline constexpr u32 denormalsAreZero = 0x0040;
 inline constexpr u32 rounding = 0x6000;

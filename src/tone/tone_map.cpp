@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "frame/fill.hpp"
+#include "frame/float_control.hpp"
 #include "frame/implementations.hpp"
 #include "frame/statistics.hpp"
 #include "pixel/walk.hpp"
@@ -99,6 +100,18 @@ Status mapTones(const f32* pSrc, int srcStep, u8* pDst, int dstStep, RoiSize siz
     return NoError;
 }
 
+// The mean from sums in single precision, and whether any of their additions overflowed. An overflowing lane
+// can come back below the largest float when samples of the other sign follow, so only MXCSR's overflow flag
+// tells, whichever lane it was and in every rounding mode. The caller's MXCSR comes back as it was.
+[[gnu::noinline]] f64 meanInSingle(const f32* pSrc, int srcStep, RoiSize roiSize, bool& overflowed) {
+    const u32 caller = ps_set_ssx(0, mxcsr::overflowFlag);
+    f64 mean = 0;
+    q5_zmviMean_32f_C1R(pSrc, srcStep, roiSize, &mean, sumInSingle);
+    overflowed = (ps_get_ssx() & mxcsr::overflowFlag) != 0;
+    zmv_set_cw_ssx(caller);
+    return mean;
+}
+
 }  // namespace
 
 Status q5_zmviToneMapLinear_32f8u_C1R(const f32* pSrc, int srcStep, u8* pDst, int dstStep, RoiSize roiSize) {
@@ -112,11 +125,11 @@ Status q5_zmviToneMapLinear_32f8u_C1R(const f32* pSrc, int srcStep, u8* pDst, in
 Status q5_zmviToneMapMean_32f8u_C1R(const f32* pSrc, int srcStep, u8* pDst, int dstStep, RoiSize roiSize) {
     if (anyNull(pSrc, pDst)) return NullPointerError;
     if (isEmpty(roiSize)) return SizeError;
-    f64 mean = 0;
-    q5_zmviMean_32f_C1R(pSrc, srcStep, roiSize, &mean, sumInSingle);
-    // Large samples of one sign can take the sum past the largest float although their mean is a float. The
-    // sum in double precision then holds them, unless a sample is infinite or NaN.
-    if (mayHaveOverflowed(mean, roiSize)) {
+    bool overflowed = false;
+    f64 mean = meanInSingle(pSrc, srcStep, roiSize, overflowed);
+    // Large samples can take the sum past the largest float although their mean is a float. The sum in double
+    // precision then holds them, unless a sample is infinite or NaN.
+    if (overflowed || mayHaveOverflowed(mean, roiSize)) {
         f64 wider = 0;
         q5_zmviMean_32f_C1R(pSrc, srcStep, roiSize, &wider, sumInDouble);
         if (std::isfinite(wider)) mean = wider;

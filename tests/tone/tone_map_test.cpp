@@ -1,6 +1,7 @@
 // The tone maps, and the statistic that each scales by.
 #include <cmath>
 
+#include "frame/float_control.hpp"
 #include "frame/statistics.hpp"
 #include "support/expectations.hpp"
 
@@ -102,6 +103,73 @@ TEST(ToneMap, SumsWideRowsInSinglePrecision) {
     std::array<u8, 32> bytes{};
     ASSERT_EQ(mean(samples.data(), 0, bytes.data(), 0, {32, 1}), NoError);
     EXPECT_EQ(bytes[0], 0);
+}
+
+// Large samples of both signs, whose sums in single precision overflow in some lanes and come back below the
+// largest float as the other sign follows. Whichever lane overflows, and in every rounding mode, the
+// statistic is exact: the small samples sum exactly in any order, and the large ones share their lanes only
+// with zeros.
+TEST(ToneMap, TakesTheMeanPastASumThatOverflowsAndComesBack) {
+    const auto sixteenths = [](int from, int count) {
+        std::vector<int> at;
+        for (int i = 0; i < count; ++i) at.push_back(from + 16 * i);
+        return at;
+    };
+    const struct {
+        const char* name;
+        int width, height;
+        f32 large;
+        std::vector<int> positive, negative;
+        std::vector<int> offsets;  // in samples, from a 64-byte boundary
+    } cases[] = {
+        {"up, then down", 512, 1, 0x1p124F, sixteenths(0, 16), sixteenths(256, 16), {0, 8}},
+        {"down, then up", 512, 1, 0x1p124F, sixteenths(256, 16), sixteenths(0, 16), {0, 8}},
+        {"over rows", 64, 4, 0x1p125F, sixteenths(0, 8), sixteenths(128, 8), {0}},
+    };
+    alignas(64) static std::array<f32, 8 + 512> buffer;
+    for (const auto& each : cases) {
+        const int count = each.width * each.height;
+        // Small whole numbers, with zeros where the large samples go and in the lanes that they share.
+        std::vector<f32> image(count);
+        i64 sum = 0;
+        for (int i = 0; i < count; ++i) {
+            image[i] = i < 4 || i % 4 == 0 ? 0 : static_cast<f32>(1 + i % 11);
+            sum += static_cast<i64>(image[i]);
+        }
+        for (const int i : each.positive) image[i] = each.large;
+        for (const int i : each.negative) image[i] = -each.large;
+        for (const int offset : each.offsets) {
+            f32* const samples = &buffer[offset];
+            std::copy(image.begin(), image.end(), samples);
+            for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+                std::vector<u8> bytes(count);
+                const auto run = [&] {
+                    return mean(samples, 4 * each.width, bytes.data(), each.width, {each.width, each.height});
+                };
+                EXPECT_EQ(inRoundingMode(mode, run), NoError)
+                    << each.name << ", offset " << offset << ", mode " << mode;
+                const auto expectedBytes = [&] {
+                    const f64 white = 2 * (static_cast<f64>(sum) / count);
+                    const auto factor = static_cast<f32>(255 / white);
+                    std::vector<u8> expected(count);
+                    for (int i = 0; i < count; ++i) expected[i] = scaled(image[i], factor);
+                    return expected;
+                };
+                EXPECT_EQ(bytes, inRoundingMode(mode, expectedBytes))
+                    << each.name << ", offset " << offset << ", mode " << mode;
+            }
+        }
+    }
+}
+
+TEST(ToneMap, KeepsTheCallersOverflowFlag) {
+    const std::array<f32, 40> samples{1, 2, 3};
+    std::array<u8, 40> bytes{};
+    const u32 caller = ps_get_ssx();
+    zmv_set_cw_ssx(caller | mxcsr::overflowFlag);
+    EXPECT_EQ(mean(samples.data(), 0, bytes.data(), 0, {40, 1}), NoError);
+    EXPECT_NE(ps_get_ssx() & mxcsr::overflowFlag, 0U);
+    zmv_set_cw_ssx(caller);
 }
 
 TEST(ToneMap, ConvertsPixelByPixelOverItsOwnSource) {
