@@ -18,7 +18,8 @@ bochs_configure=(
     --enable-debugger --enable-disasm
 )
 
-# The first archive of the host's sources for its own release, where its apt is set up that way.
+# The first archive that apt's own sources name for the host's release; where they name none, says what to set
+# and fails.
 debian_archive() {
     local release uri=
     release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")
@@ -30,7 +31,13 @@ debian_archive() {
         [[ -n $uri ]] || uri=$(sed -E 's/\[[^]]*\]//' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
             awk -v release="$release" '$1 == "deb" && $3 == release { print $2; exit }')
     fi
-    echo "${uri:-http://deb.debian.org/debian}"
+    if [[ -z $uri ]]; then
+        echo "Bochs's source comes from the Debian archive that apt's sources name for this release," \
+            "${release:-which /etc/os-release does not name}, and they name none. Give apt a 'deb' line for it in" \
+            "/etc/apt/sources.list, or a stanza with its URIs and Suites in /etc/apt/sources.list.d/debian.sources." >&2
+        return 1
+    fi
+    echo "$uri"
 }
 
 # build_bochs
@@ -57,12 +64,13 @@ build_bochs() {
     fi
 
     echo "Building Bochs $bochs_upstream from Debian's source package, with the mends of tests/emulator/bochs/"
-    local apt=$folder/apt
+    local archive apt=$folder/apt
+    archive=$(debian_archive) || return 1
     rm -rf "$folder/source" "$folder/stamp"
     mkdir -p "$apt/parts" "$apt/lists/partial" "$apt/cache/archives/partial" "$folder/package"
     cat >"$apt/parts/debian.sources" <<EOF
 Types: deb-src
-URIs: $(debian_archive)
+URIs: $archive
 Suites: $bochs_suite
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg

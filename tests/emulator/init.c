@@ -15,14 +15,15 @@
 
 enum { most_words = 64 };
 
-// The kernel starts init with no console when the archive has no /dev/console, as this one has none.
+// The kernel starts init with no console when the archive has no /dev/console, as this one has none. The
+// archive's own root is writable memory, so /tmp needs no file system of its own, and the programs that the
+// archive holds under /tmp, from a checkout there, stay in sight.
 static void openConsole(void) {
     mkdir("/dev", 0755);
     mount("devtmpfs", "/dev", "devtmpfs", 0, NULL);
     mkdir("/proc", 0755);
     mount("proc", "/proc", "proc", 0, NULL);
     mkdir("/tmp", 01777);
-    mount("tmpfs", "/tmp", "tmpfs", 0, NULL);
     const int console = open("/dev/console", O_RDWR);
     for (int fd = 0; fd < 3; ++fd) dup2(console, fd);
     if (console > 2) close(console);
@@ -46,6 +47,13 @@ static void run(char* line) {
     int first = 1;
     while (first < count && strchr(words[first], '=') && words[first][0] != '/') ++first;
     printf("==== job %s\n", name);
+    if (first == count || access(words[first], X_OK) != 0) {
+        printf("This machine has no program %s: the host did not put it on its CD.\n",
+               first == count ? "(the line names none)" : words[first]);
+        printf("\n==== job %s exit 127\n", name);
+        fflush(stdout);
+        return;
+    }
     fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {

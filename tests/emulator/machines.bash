@@ -6,6 +6,13 @@
 emulate=build/emulate
 source tests/emulator/bochs.bash
 
+# The processors that a machine can have: Bochs's model of each, and whether it has VBMI. Cannon Lake stands for
+# the processors with AVX-512 and VBMI (Ice Lake and later, Zen 4 and Zen 5), Skylake-X for those without it
+# (Skylake and Cascade Lake servers and workstations).
+declare -A processor_model=([cannon-lake]=corei3_cnl [skylake-x]=corei7_skylake_x)
+declare -A processor_vbmi=([cannon-lake]=vbmi [skylake-x]=no-vbmi)
+declare -A processor_name=([cannon-lake]="Cannon Lake" [skylake-x]="Skylake-X")
+
 # The packages that the machines need, with what shows each is there.
 machine_packages=(bochsbios=/usr/share/bochs/BIOS-bochs-latest vgabios=/usr/share/vgabios/vgabios.bin
     grub-pc-bin=/usr/lib/grub/i386-pc/cdboot.img grub-common=grub-mkrescue xorriso=xorriso mtools=mformat
@@ -55,10 +62,11 @@ add_to_root() {
     done
 }
 
-# make_machine FOLDER [FILE...]
-# Makes a CD that boots the jobs of FOLDER/jobs, with the programs that they start and the files named.
+# make_machine FOLDER PROCESSOR [FILE...]
+# Makes a CD that boots the jobs of FOLDER/jobs, with the programs that they start and the files named, for a
+# machine with one of the processors above. Fails if a job's program is not there to take.
 make_machine() {
-    local folder=$1 root=$1/root
+    local folder=$1 model=${processor_model[$2]} root=$1/root
     rm -rf "$root" "$folder/cd" "$folder/serial" "$folder/bochs.log" "$folder/problem"
     mkdir -p "$root" "$folder/cd/boot/grub"
     cp "$emulate/init" "$root/init"
@@ -67,12 +75,19 @@ make_machine() {
     local programs
     mapfile -t programs < <(awk '{ for (i = 2; i <= NF; ++i) if ($i ~ /^\//) { print $i; break } }' \
         "$folder/jobs" | sort -u)
-    add_to_root "$root" "${programs[@]}" "${@:2}"
+    local program
+    for program in "${programs[@]}"; do
+        [[ -x $program ]] || {
+            echo "${folder##*/} has a job whose program $program is not there: was it built?" >&2
+            return 1
+        }
+    done
+    add_to_root "$root" "${programs[@]}" "${@:3}"
     (cd "$root" && find . | cpio -o -H newc -R +0:+0 --quiet) >"$folder/cd/boot/initrd"
     cp "$kernel" "$folder/cd/boot/vmlinuz"
     cp tests/emulator/grub.cfg "$folder/cd/boot/grub/"
     grub-mkrescue -o "$folder/cd.iso" "$folder/cd" >"$folder/grub-mkrescue.log" 2>&1
-    sed -e "s|: MEGS$|: 1024|; s|=BIOS$|=$bochs_bios|; s|=VGA_BIOS$|=$bochs_vga_bios|" \
+    sed -e "s|: MEGS$|: 1024|; s|=BIOS$|=$bochs_bios|; s|=VGA_BIOS$|=$bochs_vga_bios|; s|=MODEL,|=$model,|" \
         -e "s|=ISO,|=$PWD/$folder/cd.iso,|; s|=SERIAL$|=$PWD/$folder/serial|; s|: LOG$|: $PWD/$folder/bochs.log|" \
         tests/emulator/machine.bochsrc >"$folder/bochsrc"
 }
