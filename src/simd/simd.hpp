@@ -7,8 +7,10 @@
 
 #include "simd/vector.hpp"
 
-// ZMV_KERNEL marks a function that loops over rows. All that it calls is inlined into it, so that constants
-// stay in registers and the masks of whole blocks vanish. Nothing below it needs a mark of its own.
+// ZMV_KERNEL marks a function all of whose calls are inlined into it, so that constants stay in registers and
+// the masks of whole blocks vanish: a function that loops over rows, or a function that one calls and that is
+// better compiled once (a transposition, the reads or writes of a tile, a stage of a tile). Nothing below a
+// mark needs a mark of its own.
 #ifdef ZMV_PORTABLE
 #include "simd/portable.hpp"
 #define ZMV_KERNEL
