@@ -2,30 +2,42 @@
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
 
 # need PACKAGE=PROOF...
-# Installs the Debian packages that are missing, as root or with sudo; without either, or on another system, names
-# them and stops. PROOF is a command or a header that shows the package is there.
+# Installs the Debian packages that are missing, as root or with sudo. Without either, or on another system, it
+# names them and stops, together with those that scripts/demo and scripts/test need besides, so that one request
+# to an administrator covers both. PROOF is a command or a header that shows the package is there.
 need() {
-    local entry missing=()
-    for entry; do
-        is_present "${entry%%=*}" "${entry#*=}" || missing+=("${entry%%=*}")
-    done
+    local missing=()
+    missing_of missing "$@"
     ((${#missing[@]} > 0)) || return 0
-    if ! command -v apt-get >/dev/null; then
-        echo "Please install what Debian calls: ${missing[*]}" >&2
+    if ! command -v apt-get >/dev/null || { ((EUID != 0)) && ! command -v sudo >/dev/null; }; then
+        local all=()
+        missing_of all "$@" "${toolchain[@]}" "$googletest" pkg-config=pkg-config libpng-dev=png.h
+        if ! command -v apt-get >/dev/null; then
+            echo "Please install what Debian calls: ${all[*]}" >&2
+        else
+            echo "These Debian packages are missing: ${missing[*]}. Installing them needs root or sudo. As root, this" >&2
+            echo "installs them and any others that scripts/demo and scripts/test need:" >&2
+            echo "    apt-get update && apt-get install --no-install-recommends ${all[*]}" >&2
+        fi
         exit 1
     fi
     local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
-    if ((EUID != 0)); then
-        if ! command -v sudo >/dev/null; then
-            echo "These Debian packages are missing: ${missing[*]}. Installing them needs root or sudo; as root:" >&2
-            echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
-            exit 1
-        fi
-        apt=(sudo "${apt[@]}")
-    fi
+    ((EUID == 0)) || apt=(sudo "${apt[@]}")
     echo "Installing the missing packages: ${missing[*]}"
     "${apt[@]}" update
     "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# missing_of ARRAY PACKAGE=PROOF...: sets ARRAY to the packages that are not there, each once, in order.
+missing_of() {
+    local -n into=$1
+    local entry package
+    into=()
+    for entry in "${@:2}"; do
+        package=${entry%%=*}
+        [[ " ${into[*]} " != *" $package "* ]] || continue
+        is_present "$package" "${entry#*=}" || into+=("$package")
+    done
 }
 
 is_present() {
