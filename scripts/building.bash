@@ -80,5 +80,48 @@ build() {
 build_and_test() {
     need "${toolchain[@]}" "$googletest" pkg-config=pkg-config
     build "$1" all -DBUILD_TESTING=ON
-    ctest --test-dir "build/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+    local status=0
+    ctest --test-dir "build/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}" || status=$?
+    say_why_skipped "build/$1"
+    return "$status"
+}
+
+# say_why_skipped FOLDER
+# ctest names the tests that did not run, but not why: this prints, for each that skipped itself, the reason in
+# the output that ctest kept, GoogleTest's message where there is one and the output's last line otherwise.
+say_why_skipped() {
+    local folder=$1/Testing/Temporary
+    [[ -s $folder/LastTestsDisabled.log && -f $folder/LastTest.log ]] || return 0
+    awk -v top="$PWD/" '
+        FNR == NR { sub(/^[0-9]+:/, ""); skipped[$0] = 1; next }
+        /^[0-9]+\/[0-9]+ Test: / {
+            sub(/^[0-9]+\/[0-9]+ Test: /, "")
+            name = $0
+            reason = last = where = ""
+            next
+        }
+        $0 == "Command: \"\"" { reason = "disabled"; next }
+        $0 == "Output:" { output = -1; next }
+        output == -1 { output = 1; next }
+        $0 == "<end of output>" {
+            output = gtest = 0
+            if (!(name in skipped)) next
+            if (!shown++) print "\nWhy tests were skipped:"
+            if (reason == "") reason = last == "" ? "no reason given" : last
+            printf "    %s: %s%s\n", name, reason, where == "" ? "" : " (" where ")"
+            next
+        }
+        output == 1 {
+            if (/^\[  SKIPPED \]/) {
+                gtest = 0
+            } else if (gtest) {
+                reason = reason (reason == "" ? "" : " ") $0
+            } else if (/: Skipped$/) {
+                gtest = 1
+                where = substr($0, 1, length($0) - length(": Skipped"))
+                if (index(where, top) == 1) where = substr(where, length(top) + 1)
+            }
+            if ($0 != "") last = $0
+        }
+    ' "$folder/LastTestsDisabled.log" "$folder/LastTest.log"
 }
