@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstring>
 
+#include "simd/expect.hpp"
 #include "simd/vector.hpp"
 
 // ZMV_KERNEL marks a function that loops over rows. All that it calls is inlined into it, so that constants
