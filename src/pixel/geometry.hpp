@@ -31,6 +31,7 @@ struct Block {
 
 // Toward minus infinity, to a multiple of `unit`, which is a power of two.
 constexpr i64 roundDown(i64 value, i64 unit) {
+    expect(unit > 0 && (unit & (unit - 1)) == 0);
     return value & -unit;
 }
 

@@ -72,6 +72,7 @@ constexpr int accessSize(int bytes) {
 template <AnyVector V, int Most = laneCount<V>>
 V loadFirst(const void* from, i64 count) {
     constexpr int size = bytesOf<Lane<V>>;
+    expect(count <= Most);
     return as<V>(loadBytes<accessSize(Most * size)>(from, firstLanes(count * size)));
 }
 
@@ -79,6 +80,7 @@ V loadFirst(const void* from, i64 count) {
 template <int Most = vectorBytes, AnyVector V>
 void storeFirst(void* to, V value, i64 count) {
     constexpr int size = bytesOf<Lane<V>>;
+    expect(count <= Most);
     storeBytes<accessSize(Most * size)>(to, as<U8x64>(value), firstLanes(count * size));
 }
 
