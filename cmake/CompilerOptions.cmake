@@ -16,7 +16,7 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Wshadow $<$<BOOL:${ZMV_WARN
 if(ZMV_SANITIZERS)
     add_compile_options(-fsanitize=${ZMV_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZMV_SANITIZERS})
-    # And the preconditions that callers inside the library keep: see expect() in src/pixel/geometry.hpp.
+    # And the preconditions that callers inside the library keep: see expect() in src/simd/expect.hpp.
     add_compile_definitions(ZMV_CHECKED)
 endif()
 

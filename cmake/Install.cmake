@@ -8,10 +8,23 @@ set_target_properties(zmvcore PROPERTIES EXPORT_NAME core)
 
 install(DIRECTORY include/ TYPE INCLUDE)
 install(TARGETS zmvCC zmvcore EXPORT zmvCC INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(EXPORT zmvCC NAMESPACE zmv:: FILE zmvCCConfig.cmake DESTINATION ${package_folder})
+install(EXPORT zmvCC NAMESPACE zmv:: FILE zmvCCTargets.cmake DESTINATION ${package_folder})
 
+# Both files say which build they describe: the one that ships, or the portable one for trying and testing.
+if(ZMV_PORTABLE)
+    set(build portable)
+    set(build_portable ON)
+    set(build_description "Colour conversion, the portable build: plain loops for any x86-64, for trying and testing")
+else()
+    set(build avx512)
+    set(build_portable OFF)
+    set(build_description "${PROJECT_DESCRIPTION}")
+endif()
+
+configure_file(cmake/zmvCCConfig.cmake.in zmvCCConfig.cmake @ONLY)
 write_basic_package_version_file(zmvCCConfigVersion.cmake COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/zmvCCConfigVersion.cmake DESTINATION ${package_folder})
+install(FILES ${PROJECT_BINARY_DIR}/zmvCCConfig.cmake ${PROJECT_BINARY_DIR}/zmvCCConfigVersion.cmake
+    DESTINATION ${package_folder})
 
 file(RELATIVE_PATH include_from_lib ${CMAKE_INSTALL_FULL_LIBDIR} ${CMAKE_INSTALL_FULL_INCLUDEDIR})
 configure_file(cmake/zmvCC.pc.in zmvCC.pc @ONLY)

@@ -21,7 +21,10 @@
  * A name ends in the sample types and the layouts, the source's first. `8u`, `16s`, `32f` and so on are the
  * unsigned, signed and floating-point types of that many bits. `C1` to `C4` count interleaved channels and
  * `P2` to `P4` planes; `AC4` is four channels of which the last, alpha, takes no part. `I` works in place,
- * `R` takes a region with steps, and `_L` takes 64-bit sizes.
+ * `R` takes a region with steps, and `_L` takes 64-bit sizes. A name without `R` takes a whole image whose
+ * rows follow each other, with no steps, except the three v210 readers (`zmviYUV422v210To..._32u16u_C3` and
+ * `_C3C1`): they take steps counted in elements, not bytes, and their `C3` is the three components packed
+ * into v210's 32-bit words.
  */
 #ifndef ZMVCC_H
 #define ZMVCC_H

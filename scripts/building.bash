@@ -2,30 +2,42 @@
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
 
 # need PACKAGE=PROOF...
-# Installs the Debian packages that are missing, as root or with sudo; without either, or on another system, names
-# them and stops. PROOF is a command or a header that shows the package is there.
+# Installs the Debian packages that are missing, as root or with sudo. Without either, or on another system, it
+# names them and stops, together with those that scripts/demo and scripts/test need besides, so that one request
+# to an administrator covers both. PROOF is a command or a header that shows the package is there.
 need() {
-    local entry missing=()
-    for entry; do
-        is_present "${entry%%=*}" "${entry#*=}" || missing+=("${entry%%=*}")
-    done
+    local missing=()
+    missing_of missing "$@"
     ((${#missing[@]} > 0)) || return 0
-    if ! command -v apt-get >/dev/null; then
-        echo "Please install what Debian calls: ${missing[*]}" >&2
+    if ! command -v apt-get >/dev/null || { ((EUID != 0)) && ! command -v sudo >/dev/null; }; then
+        local all=()
+        missing_of all "$@" "${toolchain[@]}" "$googletest" pkg-config=pkg-config libpng-dev=png.h
+        if ! command -v apt-get >/dev/null; then
+            echo "Please install what Debian calls: ${all[*]}" >&2
+        else
+            echo "These Debian packages are missing: ${missing[*]}. Installing them needs root or sudo. As root, this" >&2
+            echo "installs them and any others that scripts/demo and scripts/test need:" >&2
+            echo "    apt-get update && apt-get install --no-install-recommends ${all[*]}" >&2
+        fi
         exit 1
     fi
     local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
-    if ((EUID != 0)); then
-        if ! command -v sudo >/dev/null; then
-            echo "These Debian packages are missing: ${missing[*]}. Installing them needs root or sudo; as root:" >&2
-            echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
-            exit 1
-        fi
-        apt=(sudo "${apt[@]}")
-    fi
+    ((EUID == 0)) || apt=(sudo "${apt[@]}")
     echo "Installing the missing packages: ${missing[*]}"
     "${apt[@]}" update
     "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# missing_of ARRAY PACKAGE=PROOF...: sets ARRAY to the packages that are not there, each once, in order.
+missing_of() {
+    local -n into=$1
+    local entry package
+    into=()
+    for entry in "${@:2}"; do
+        package=${entry%%=*}
+        [[ " ${into[*]} " != *" $package "* ]] || continue
+        is_present "$package" "${entry#*=}" || into+=("$package")
+    done
 }
 
 is_present() {
@@ -68,5 +80,48 @@ build() {
 build_and_test() {
     need "${toolchain[@]}" "$googletest" pkg-config=pkg-config
     build "$1" all -DBUILD_TESTING=ON
-    ctest --test-dir "build/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+    local status=0
+    ctest --test-dir "build/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}" || status=$?
+    say_why_skipped "build/$1"
+    return "$status"
+}
+
+# say_why_skipped FOLDER
+# ctest names the tests that did not run, but not why: this prints, for each that skipped itself, the reason in
+# the output that ctest kept, GoogleTest's message where there is one and the output's last line otherwise.
+say_why_skipped() {
+    local folder=$1/Testing/Temporary
+    [[ -s $folder/LastTestsDisabled.log && -f $folder/LastTest.log ]] || return 0
+    awk -v top="$PWD/" '
+        FNR == NR { sub(/^[0-9]+:/, ""); skipped[$0] = 1; next }
+        /^[0-9]+\/[0-9]+ Test: / {
+            sub(/^[0-9]+\/[0-9]+ Test: /, "")
+            name = $0
+            reason = last = where = ""
+            next
+        }
+        $0 == "Command: \"\"" { reason = "disabled"; next }
+        $0 == "Output:" { output = -1; next }
+        output == -1 { output = 1; next }
+        $0 == "<end of output>" {
+            output = gtest = 0
+            if (!(name in skipped)) next
+            if (!shown++) print "\nWhy tests were skipped:"
+            if (reason == "") reason = last == "" ? "no reason given" : last
+            printf "    %s: %s%s\n", name, reason, where == "" ? "" : " (" where ")"
+            next
+        }
+        output == 1 {
+            if (/^\[  SKIPPED \]/) {
+                gtest = 0
+            } else if (gtest) {
+                reason = reason (reason == "" ? "" : " ") $0
+            } else if (/: Skipped$/) {
+                gtest = 1
+                where = substr($0, 1, length($0) - length(": Skipped"))
+                if (index(where, top) == 1) where = substr(where, length(top) + 1)
+            }
+            if ($0 != "") last = $0
+        }
+    ' "$folder/LastTestsDisabled.log" "$folder/LastTest.log"
 }

@@ -24,7 +24,8 @@ vng::Window<PairLanes<T>> readWindow(Plane<const T> row, Block block) {
         const T* first = row.row(y - reach).origin + block.x - reach;
         return arrayOf<2 * reach + 2>([&](auto x) {
             const int start = x / 2 * 2;
-            return columnsOf<x % 2>(loadFirst<Vector<T>>(first + start, block.count + 2 * reach - start));
+            const i64 count = std::min<i64>(block.count + 2 * reach - start, laneCount<Vector<T>>);
+            return columnsOf<x % 2>(loadFirst<Vector<T>>(first + start, count));
         });
     });
 }

@@ -26,6 +26,7 @@ constexpr int vectorsFor(int bytes) {
 // The first `bytes` of a run of at most `Most`, less those of each vector that `wanted` leaves out.
 template <int Most>
 auto loadRun(const void* from, i64 bytes, Mask wanted = allLanes) {
+    expect(bytes <= Most);
     return arrayOf<vectorsFor(Most)>([&](auto i) {
         constexpr int start = i * vectorBytes;
         return loadBytes<accessSize(Most - start)>(static_cast<const u8*>(from) + start,
@@ -35,6 +36,7 @@ auto loadRun(const void* from, i64 bytes, Mask wanted = allLanes) {
 
 template <int Most>
 void storeRun(void* to, const std::array<U8x64, vectorsFor(Most)>& run, i64 bytes, Mask wanted = allLanes) {
+    expect(bytes <= Most);
     unrolled<vectorsFor(Most)>([&](auto i) {
         constexpr int start = i * vectorBytes;
         storeBytes<accessSize(Most - start)>(static_cast<u8*>(to) + start, run[i],

@@ -28,6 +28,8 @@ FlatRow<T> flat(Plane<T> row) {
 
 template <class T, int Stride, int Count, ChannelOrder Order>
 FlatRow<T> flat(Interleaved<T, Stride, Count, Order> row) {
+    static_assert(Count == Stride || vectorBytes % (Stride * bytesOf<T>) == 0,
+                  "`kept` serves every vector only if each starts on a pixel");
     return {row.origin, row.usedBytes};
 }
 

@@ -1,18 +1,11 @@
 // Sizes and positions. All are 64-bit, so that no offset wraps in a large image.
 #pragma once
 
+#include "simd/expect.hpp"
 #include "simd/vector.hpp"
 #include "zmvcc/types.h"
 
 namespace zmv {
-
-// A precondition that the library's own callers keep. Sanitized builds (ZMV_CHECKED) stop where it fails;
-// others take it on trust and test nothing.
-constexpr void expect([[maybe_unused]] bool holds) {
-#ifdef ZMV_CHECKED
-    if (!holds) __builtin_trap();
-#endif
-}
 
 struct Size {
     i64 width;
@@ -38,6 +31,7 @@ struct Block {
 
 // Toward minus infinity, to a multiple of `unit`, which is a power of two.
 constexpr i64 roundDown(i64 value, i64 unit) {
+    expect(unit > 0 && (unit & (unit - 1)) == 0);
     return value & -unit;
 }
 

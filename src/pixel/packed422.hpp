@@ -81,6 +81,7 @@ U8x64 readLuma(Packed422<T, Order> row, Block block) {
 // The block holds whole pairs.
 template <PairOrder Order>
 void writeLumaAndChroma(Packed422<u8, Order> row, Block block, LumaAndChroma samples) {
+    expect(block.x % 2 == 0 && block.count % 2 == 0);
     const auto run = arrayOf<2>([&](auto half) {
         constexpr int firstPixel = 32 * half;
         constexpr ByteMap map = laneMap<u8>([](int i) {

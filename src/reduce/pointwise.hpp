@@ -70,7 +70,7 @@ template <class S, class D, class T, class CodesOf>
     forEachBlock<blockSamples>({0, count}, [&](Block block) {
         prefetch<blockSamples * bytesOf<S>>(from + block.x, 2048);
         const auto codesAt = [&](int i) {
-            const auto run = readSamples<lanes>(flat(from), {block.x + i, block.count - i});
+            const auto run = readSamples<lanes>(flat(from), {block.x + i, std::min(block.count - i, lanes)});
             return codesOf(run, load<Vector<T>>(pattern.samples + phase + i));
         };
         const auto packed = arrayOf<bytesOf<D>>([&](int part) {

@@ -107,15 +107,17 @@ template <class V, int RowsAbove>
 class Wavefront {
 public:
     // `errorRows` holds the row above the band, then the one above that. It gets those for the next band.
-    Wavefront(Lane<V>* errorRows, i64 width) : errorRows_(errorRows), width_(width) {}
+    Wavefront(Lane<V>* errorRows, i64 width) : errorRows_(errorRows), width_(width) { expect(width > 0); }
 
-    // Takes the steps of a tile. `errorOf(i, neighbours, inside)` reduces the pixels of its step i and
-    // returns their errors, which must be 0 in the lanes that are not `inside` the row.
+    // Takes the steps of a tile, which starts at a multiple of tileSteps and before a full band's last row
+    // has left the image. `errorOf(i, neighbours, inside)` reduces the pixels of its step i and returns their
+    // errors, which must be 0 in the lanes that are not `inside` the row.
     template <class ErrorOf>
     void advance(i64 step, ErrorOf errorOf) {
+        expect(step >= 0 && step % tileSteps == 0 && columnAt(step, bandRows - 1) < width_);
         alignas(vectorBytes) Lane<V> above[RowsAbove][tileSteps];
         for (int up = 0; up < RowsAbove; ++up) {
-            store(above[up], loadFirst<V>(errorRow(up) + step, width_ - step));
+            store(above[up], loadFirst<V>(errorRow(up) + step, std::min<i64>(width_ - step, tileSteps)));
         }
         constexpr U32x16 slant = tabulate<U32x16>([](int row) { return columnAt(0, row); });
         U32x16 columns = slant + static_cast<u32>(step);

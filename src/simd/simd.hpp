@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstring>
 
+#include "simd/expect.hpp"
 #include "simd/vector.hpp"
 
 // ZMV_KERNEL marks a function all of whose calls are inlined into it, so that constants stay in registers and
@@ -73,6 +74,7 @@ constexpr int accessSize(int bytes) {
 template <AnyVector V, int Most = laneCount<V>>
 V loadFirst(const void* from, i64 count) {
     constexpr int size = bytesOf<Lane<V>>;
+    expect(count <= Most);
     return as<V>(loadBytes<accessSize(Most * size)>(from, firstLanes(count * size)));
 }
 
@@ -80,6 +82,7 @@ V loadFirst(const void* from, i64 count) {
 template <int Most = vectorBytes, AnyVector V>
 void storeFirst(void* to, V value, i64 count) {
     constexpr int size = bytesOf<Lane<V>>;
+    expect(count <= Most);
     storeBytes<accessSize(Most * size)>(to, as<U8x64>(value), firstLanes(count * size));
 }
 
