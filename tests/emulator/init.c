@@ -65,6 +65,7 @@ static void run(char* line) {
     int status = 0;
     waitpid(child, &status, 0);
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (WIFSIGNALED(status)) printf("\n%s was stopped by %s.\n", words[first], strsignal(WTERMSIG(status)));
     printf("\n==== job %s exit %d\n", name, code);
     fflush(stdout);
 }
