@@ -111,8 +111,8 @@ TEST(ToneMap, SumsWideRowsInSinglePrecision) {
 // with zeros.
 TEST(ToneMap, TakesTheMeanPastASumThatOverflowsAndComesBack) {
     const auto sixteenths = [](int from, int count) {
-        std::vector<int> at;
-        for (int i = 0; i < count; ++i) at.push_back(from + 16 * i);
+        std::vector<int> at(count);
+        for (int i = 0; i < count; ++i) at[i] = from + 16 * i;
         return at;
     };
     const struct {
