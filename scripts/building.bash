@@ -15,8 +15,8 @@ need() {
         if ! command -v apt-get >/dev/null; then
             echo "Please install what Debian calls: ${all[*]}" >&2
         else
-            echo "These Debian packages are missing: ${missing[*]}. Installing them needs root or sudo. As root, this" >&2
-            echo "installs them and any others that scripts/demo and scripts/test need:" >&2
+            echo "These Debian packages are missing: ${missing[*]}. Installing them needs root or sudo." >&2
+            echo "As root, this installs them and any others that scripts/demo and scripts/test need:" >&2
             echo "    apt-get update && apt-get install --no-install-recommends ${all[*]}" >&2
         fi
         exit 1
