@@ -8,11 +8,11 @@ declare -F need >/dev/null || source "$(dirname "${BASH_SOURCE[0]}")/../../scrip
 bochs_suite=trixie
 bochs_upstream=3.0
 
-# Only what the emulated machine needs: a 64-bit processor with AVX-512, a CD-ROM, the serial port and the
-# terminal display, with the debugger so that the machine starts as Debian's binary does. No plugins, so no
-# libltdl; no other display, so no X11.
+# Only what the emulated machine needs: a 64-bit processor with AVX-512, a CD-ROM and the serial port, with the
+# debugger so that the machine starts as Debian's binary does. No plugins, so no libltdl; no display but the one
+# that draws nothing, so no X11 or curses, and no screen that waits to be read.
 bochs_configure=(
-    --with-term --with-nogui --disable-plugins --disable-docbook --disable-readline
+    --with-nogui --disable-plugins --disable-docbook --disable-readline
     --enable-x86-64 --enable-cpu-level=6 --enable-fpu --enable-avx --enable-evex --enable-protection-keys
     --enable-all-optimizations --enable-a20-pin --enable-pci --enable-cdrom --enable-memtype
     --enable-debugger --enable-disasm
@@ -45,7 +45,7 @@ debian_archive() {
 # `bochs_vga_bios` to the BIOS images from Debian's bochsbios and vgabios. A change of the mends or of the options
 # rebuilds it from a fresh copy of the source.
 build_bochs() {
-    need dpkg-dev=dpkg-source libncurses-dev=curses.h g++=c++ make=make xz-utils=xz \
+    need dpkg-dev=dpkg-source g++=c++ make=make xz-utils=xz \
         bochsbios=/usr/share/bochs/BIOS-bochs-latest vgabios=/usr/share/vgabios/vgabios.bin
     bochs_bios=/usr/share/bochs/BIOS-bochs-latest
     bochs_vga_bios=/usr/share/vgabios/vgabios.bin

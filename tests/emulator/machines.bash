@@ -94,8 +94,9 @@ make_machine() {
 
 # run_machine FOLDER SECONDS
 # Boots the machine and waits until it powers off, or stops it when it panics, starts again or runs out of time.
-# Bochs's terminal display needs a terminal, which `script` gives it; a Bochs with a debugger is told to go on.
-# FOLDER/times gets the host's seconds since the start at which each line of the runner's came.
+# The machine has no screen, so nothing that it writes waits on a reader; a Bochs with a debugger reads its
+# commands from a file that tells it to go on. FOLDER/times gets the host's seconds since the start at which each
+# line of the runner's came.
 run_machine() {
     local folder=$1 limit=$2 command=("$bochs" -q -f "$PWD/$1/bochsrc")
     if [[ $("$bochs" --help 2>&1) == *" -rc "* ]]; then
@@ -104,14 +105,11 @@ run_machine() {
     fi
     : >"$folder/serial"
     : >"$folder/times"
-    script -qfec "$(printf '%q ' "${command[@]}")" /dev/null </dev/null >"$folder/screen" 2>&1 &
-    local pid=$! started=$SECONDS problem='' seen=0 lines
+    "${command[@]}" </dev/null >"$folder/bochs.out" 2>&1 &
+    local pid=$! started=$SECONDS problem='' seen=0
     while kill -0 "$pid" 2>/dev/null; do
         sleep 2
-        mapfile -t lines < <(grep -a '^==== ' "$folder/serial" || true)
-        for (( ; seen < ${#lines[@]}; ++seen)); do
-            echo "$((SECONDS - started)) ${lines[seen]%$'\r'}" >>"$folder/times"
-        done
+        note_times "$folder" "$started"
         if grep -q 'Kernel panic' "$folder/serial"; then
             problem="its kernel panicked"
         elif (($(grep -c '^==== machine up' "$folder/serial") > 1)); then
@@ -126,7 +124,25 @@ run_machine() {
         fi
     done
     wait "$pid" 2>/dev/null || true
-    # The terminal ends each line with a carriage return as well.
+    note_times "$folder" "$started"
+    # The guest's terminal ends each line with a carriage return as well.
     sed -i 's/\r$//' "$folder/serial"
     echo "$((SECONDS - started)) ==== machine off" >>"$folder/times"
+}
+
+# note_times FOLDER STARTED
+# Adds to FOLDER/times, with the seconds since STARTED, the runner's lines that have come whole since the last
+# call; `seen` counts those already noted. A line that the machine is still writing waits for the next call.
+note_times() {
+    local snapshot=$1/serial.seen lines
+    cp "$1/serial" "$snapshot"
+    mapfile -t lines < <(grep -a '^==== ' "$snapshot" || true)
+    # $(...) drops a last newline, so it is empty only when the last line has ended.
+    if [[ -n $(tail -c 1 "$snapshot") && $(tail -n 1 "$snapshot") == '==== '* ]]; then
+        unset 'lines[-1]'
+    fi
+    for (( ; seen < ${#lines[@]}; ++seen)); do
+        echo "$((SECONDS - $2)) ${lines[seen]%$'\r'}" >>"$1/times"
+    done
+    rm -f "$snapshot"
 }
