@@ -54,11 +54,22 @@ toolchain=(g++=c++ cmake=cmake ninja-build=ninja)
 clang_toolchain=(clang=clang++ libclang-rt-dev=clang++ llvm=llvm-symbolizer)
 googletest=libgtest-dev=gtest/gtest.h
 
-has_avx512() {
-    local extension
-    for extension in f cd bw dq vl; do
-        grep -qw "avx512$extension" /proc/cpuinfo || return 1
+# has_flags CPUINFO FLAG...: whether the first processor that CPUINFO describes, as /proc/cpuinfo does, has every
+# FLAG.
+has_flags() {
+    local flags flag
+    flags=$(grep -m 1 '^flags[[:space:]]*:' "$1") || return 1
+    for flag in "${@:2}"; do
+        [[ " ${flags#*:} " == *[[:space:]]"$flag"[[:space:]]* ]] || return 1
     done
+}
+
+avx512_flags=(avx512f avx512cd avx512bw avx512dq avx512vl)
+
+# has_avx512 [CPUINFO]: whether the processor, this one's unless CPUINFO names another's flags, can run the
+# AVX-512 build.
+has_avx512() {
+    has_flags "${1:-/proc/cpuinfo}" "${avx512_flags[@]}"
 }
 
 # Sets `preset` to the build that this processor can run.

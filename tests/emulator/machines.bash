@@ -13,10 +13,43 @@ declare -A processor_model=([cannon-lake]=corei3_cnl [skylake-x]=corei7_skylake_
 declare -A processor_vbmi=([cannon-lake]=vbmi [skylake-x]=no-vbmi)
 declare -A processor_name=([cannon-lake]="Cannon Lake" [skylake-x]="Skylake-X")
 
+# emulation_plan [CPUINFO]
+# Prints the processors that CI emulates on a host whose flags CPUINFO gives, as /proc/cpuinfo does (this host's by
+# default): one for each path of the AVX-512 build that the host cannot take itself. A line a processor: the name
+# that EMULATE_PROCESSOR takes, then why.
+emulation_plan() {
+    local cpuinfo=${1:-/proc/cpuinfo} flag missing=()
+    [[ -r $cpuinfo ]] || {
+        echo "There is no file $cpuinfo to read a processor's flags from." >&2
+        return 2
+    }
+    has_flags "$cpuinfo" || {
+        echo "$cpuinfo has no line of flags, as /proc/cpuinfo has." >&2
+        return 2
+    }
+    local with="so the path with VBMI runs only emulated" without="so the path without VBMI runs only emulated"
+    if ! has_avx512 "$cpuinfo"; then
+        for flag in "${avx512_flags[@]}"; do has_flags "$cpuinfo" "$flag" || missing+=("$flag"); done
+        echo "cannon-lake  the host lacks ${missing[*]}, $with"
+        echo "skylake-x    the host lacks ${missing[*]}, $without"
+    elif has_flags "$cpuinfo" avx512vbmi; then
+        echo "skylake-x    the host has AVX-512 and VBMI, $without"
+    else
+        echo "cannon-lake  the host has AVX-512 but not VBMI, $with"
+    fi
+}
+
 # The packages that the machines need, with what shows each is there.
 machine_packages=(bochsbios=/usr/share/bochs/BIOS-bochs-latest vgabios=/usr/share/vgabios/vgabios.bin
     grub-pc-bin=/usr/lib/grub/i386-pc/cdboot.img grub-common=grub-mkrescue xorriso=xorriso mtools=mformat
     cpio=cpio)
+
+# build_processor_check FOLDER PROGRAM
+# Builds PROGRAM from tests/emulator/processor.c against the core library of the build in FOLDER.
+build_processor_check() {
+    cc -O2 -Wall -Wextra -Werror -Isrc/core -o "$2" tests/emulator/processor.c -L"$1" -lzmvcore \
+        -Wl,-rpath,"$PWD/$1"
+}
 
 # Sets `kernel` to the image of Debian's current kernel for amd64, taken from its package once.
 fetch_kernel() {

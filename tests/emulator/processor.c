@@ -1,7 +1,7 @@
 // Usage: processor vbmi|no-vbmi
-// Prints the emulated processor's name and what the core library's VBMI query answers there, and fails unless
-// the answer is the one that the machine's model should give: the AVX-512 build then takes the path that
-// such a processor takes.
+// Prints the processor's name, what the core library's VBMI query answers there and so which path the AVX-512
+// build takes, and fails unless the answer is the one that the processor should give (an emulated machine's
+// model, or the host's flags): the build then takes the path that such a processor takes.
 #include <cpuid.h>
 #include <stdio.h>
 #include <string.h>
@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
 
     const int answer = ownGetFeature(FeatureVbmi);
     const int expected = strcmp(argv[1], "vbmi") == 0;
-    printf("%s: the core library's VBMI query answers %d\n", name, answer);
+    printf("%s: the core library's VBMI query answers %d, so the AVX-512 build takes its path %s VBMI\n",
+           name, answer, answer ? "with" : "without");
     if ((answer != 0) == expected) return 0;
     printf("A processor %s VBMI should have it answer %s.\n", expected ? "with" : "without",
            expected ? "nonzero" : "0");
