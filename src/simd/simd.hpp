@@ -8,10 +8,14 @@
 #include "simd/expect.hpp"
 #include "simd/vector.hpp"
 
-// ZMV_KERNEL marks a function all of whose calls are inlined into it, so that constants stay in registers and
-// the masks of whole blocks vanish: a function that loops over rows, or a function that one calls and that is
-// better compiled once (a transposition, the reads or writes of a tile, a stage of a tile). Nothing below a
-// mark needs a mark of its own.
+// ZMV_KERNEL marks a function into which everything that it calls is inlined, so that constants stay in
+// registers and the masks of whole blocks vanish; what is noinline, defined in another file or called through
+// a pointer stays a call. The mark goes on the outermost function that is to be one piece of code: as a rule
+// the walk over the rows, and also work that a walk calls through a pointer or in another file or keeps
+// noinline, or that an unmarked walk calls (AHD's tile): a row, a run of samples, a pattern of thresholds, a
+// tile's reads or writes, a stage of a tile, a transposition, a formula. What is noinline only to stay out of
+// the loop or under a floating-point setting has no mark. A marked function that a marked one calls directly
+// is inlined there like any other, unless it is noinline; its mark serves its other callers.
 #ifdef ZMV_PORTABLE
 #include "simd/portable.hpp"
 #define ZMV_KERNEL

@@ -1,6 +1,7 @@
 // Processor control: the floating-point control words, the feature query and the cache descriptors.
 #include "frame/processor.hpp"
 
+#include <cpuid.h>
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -66,6 +67,12 @@ TEST(Processor, AgreesWithTheCompilersOwnDetection) {
     EXPECT_EQ(identity.sse42 != 0, __builtin_cpu_supports("sse4.2") != 0);
     EXPECT_EQ(zmv_is_avx_extension() != 0, __builtin_cpu_supports("avx") != 0);
     EXPECT_EQ(zmv_is_avx512_extension() != 0, __builtin_cpu_supports("avx512f") != 0);
+    // Clang's __builtin_cpu_supports does not know MOVBE, and none counts logical processors.
+    u32 eax = 0, ebx = 0, ecx = 0, edx = 0;
+    ASSERT_TRUE(__get_cpuid(1, &eax, &ebx, &ecx, &edx));
+    EXPECT_EQ(zmv_is_movbe() != 0, (ecx & bit_MOVBE) != 0);
+    constexpr u32 multithreading = 1U << 28;  // in EDX; not every <cpuid.h> names it
+    EXPECT_EQ(zmv_is_tpr_extension() != 0, (edx & multithreading) != 0 && (ebx >> 16 & 0xFF) > 1);
     for (const int always : {identity.mmx, identity.sse, identity.sse2, identity.longMode, zmv_has_cpuid(),
                              zmv_has_rdtsc(), zmv_tst_daz_ssx()}) {
         EXPECT_EQ(always, 1);
