@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
+#include "simd/expect.hpp"
 #include "simd/vector.hpp"
 
 namespace zmv::portable {
@@ -68,8 +70,10 @@ V inRegister(V value) {
     return value;
 }
 
-// Stores past the caches, at a multiple of 64. A run of these ends with streamingFence().
+// Stores past the caches, at a multiple of 64. A run of these ends with streamingFence(). Elsewhere the
+// AVX-512 build's instruction faults, and a plain store would not: the sanitized builds check.
 inline void storeStreaming(void* to, U8x64 bytes) {
+    expect(reinterpret_cast<std::uintptr_t>(to) % vectorBytes == 0);
     std::memcpy(to, &bytes, sizeof bytes);
 }
 
