@@ -8,6 +8,7 @@ namespace zmv::chroma {
 ZMV_KERNEL void q5_ownccCopy_8u_C1_B1(const u8* pSrc, u8* pDst, u32 len, int nonTemporal) {
     // Some processors run a string move slowly between addresses that are aligned differently.
     constexpr u32 longRow = 32768;
+    expect(pSrc != pDst && sameOrApart(pSrc, pDst, len));
     const auto bytesFor = [=](Block block) { return readSamples<vectorBytes>(flat(pSrc), block)[0]; };
     if (nonTemporal != 0) {
         storeAligned<Stores::streaming>(pDst, len, bytesFor);

@@ -72,6 +72,15 @@ void q5_owniCopy8uas(Plane<const u8> source, Plane<u8> destination, Size size) {
     }
 }
 
+// Whether each row of the source is that of the destination, or shares no byte with it. A row that meets
+// another row than its own goes unseen. Only the sanitized builds ask.
+[[maybe_unused]] bool rowsSameOrApart(Plane<const u8> source, Plane<u8> destination, Size size) {
+    for (i64 y = 0; y < size.height; ++y) {
+        if (!sameOrApart(source.row(y).origin, destination.row(y).origin, size.width)) return false;
+    }
+    return true;
+}
+
 void copyInChunks(const u8* from, u8* to, i64 length, i64 chunk) {
     for (i64 done = 0; done < length; done += chunk) {
         q5_ownsCopy_8u(from + done, to + done, std::min(chunk, length - done));
@@ -83,6 +92,7 @@ void copyInChunks(const u8* from, u8* to, i64 length, i64 chunk) {
 Status q5_zmvsCopy_8u(const u8* pSrc, u8* pDst, int len) {
     if (anyNull(pSrc, pDst)) return NullPointerError;
     if (len < 1) return SizeError;
+    if constexpr (checked) expect(sameOrApart(pSrc, pDst, len));
     q5_ownsCopy_8u(pSrc, pDst, len);
     return NoError;
 }
@@ -93,6 +103,7 @@ Status q5_zmvsCopy(const T* pSrc, T* pDst, int len) {
     if (len < 1) return SizeError;
     constexpr i64 longCopyChunk = 0x7FFFFFE0;
     const i64 bytes = i64{len} * bytesOf<T>;
+    if constexpr (checked) expect(sameOrApart(pSrc, pDst, bytes));
     copyInChunks(reinterpret_cast<const u8*>(pSrc), reinterpret_cast<u8*>(pDst), bytes,
                  bytes <= INT32_MAX ? bytes : longCopyChunk);
     return NoError;
@@ -104,6 +115,7 @@ template Status q5_zmvsCopy(const i32*, i32*, int);
 Status q5_zmviCopy_8u_C1R(const u8* pSrc, int srcStep, u8* pDst, int dstStep, RoiSize roiSize) {
     if (anyNull(pSrc, pDst)) return NullPointerError;
     if (isEmpty(roiSize)) return SizeError;
+    if constexpr (checked) expect(rowsSameOrApart(viewC1(pSrc, srcStep), viewC1(pDst, dstStep), roiSize));
     q5_owniCopy8uas(viewC1(pSrc, srcStep), viewC1(pDst, dstStep), roiSize);
     return NoError;
 }
@@ -111,6 +123,7 @@ Status q5_zmviCopy_8u_C1R(const u8* pSrc, int srcStep, u8* pDst, int dstStep, Ro
 Status q5_zmviCopy_8u_C1R_L(const u8* pSrc, i64 srcStep, u8* pDst, i64 dstStep, RoiSizeL roiSize) {
     if (anyNull(pSrc, pDst)) return NullPointerError;
     if (isEmpty(roiSize)) return SizeError;
+    if constexpr (checked) expect(rowsSameOrApart(viewC1(pSrc, srcStep), viewC1(pDst, dstStep), roiSize));
     copyRows(viewC1(pSrc, srcStep), viewC1(pDst, dstStep), roiSize,
              [](const u8* from, u8* to, i64 width) { copyInChunks(from, to, width, RowChunkBytes); });
     return NoError;

@@ -1,5 +1,6 @@
-// Copies of arrays and of 8-bit regions. Source and destination are the same memory or do not overlap.
-// Each returns NullPointerError for a null pointer, then SizeError for a length, width or height below 1.
+// Copies of arrays and of 8-bit regions. Source and destination are the same memory or do not overlap,
+// which the sanitized builds check, a region's row by row. Each returns NullPointerError for a null pointer,
+// then SizeError for a length, width or height below 1.
 #pragma once
 
 #include "pixel/checks.hpp"

@@ -72,7 +72,8 @@ inline U8x64 lookUpBytes(const std::array<u8, 256>& table, U8x64 index) {
                   pairsAt(words >> 1, less(as<I16x32>(words << 8), I16x32{})));
 }
 
-// The same in a third of the instructions. Only for code that runs behind hasVbmi().
+// The same in a third of the instructions. Only for code that runs behind hasVbmi(), which CI holds to on a
+// processor without VBMI, as it does for rearrangeWithVbmi().
 inline U8x64 lookUpBytesWithVbmi(const std::array<u8, 256>& table, U8x64 index) {
     const auto quarter = [&](int i) { return load<U8x64>(&table[i * vectorBytes]); };
     return select(less(as<I8x64>(index), I8x64{}), permute(quarter(2), quarter(3), index),

@@ -26,7 +26,11 @@ struct Span {
 struct Block {
     i64 x;
     int count;
-    bool last = true;  // false promises that the row goes on after it
+    // False promises that the row goes on after the block, so that a reader may take the unused bytes of its
+    // pixels, which the row's last pixel may lack. forEachBlock and forEachBlockAhead give false only before
+    // the end of their span. The two loops in tone/ that make whole blocks themselves may give it to a row's
+    // last block too, but only where no pixel has unused bytes.
+    bool last = true;
 };
 
 // Toward minus infinity, to a multiple of `unit`, which is a power of two.

@@ -128,7 +128,10 @@ public:
         for (int i = 0; i < tileSteps; ++i, columns += 1) {
             if constexpr (RowsAbove == 2) push(around.errPrev2, shiftedDown(around.errPrev1[2], above[1][i]));
             push(around.errPrev1, shiftedDown(around.errCur[1], above[0][i]));
-            push(around.errCur, errorOf(i, around, less(columns, width)));
+            const Mask inside = less(columns, width);
+            const V error = errorOf(i, around, inside);
+            expect((equal(error, V{}) | inside) == firstLanes(laneCount<V>));
+            push(around.errCur, error);
             store(errors[i], around.errCur[1]);
         }
         around_ = around;

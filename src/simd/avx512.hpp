@@ -82,9 +82,9 @@ inline void streamingFence() {
     _mm_sfence();
 }
 
-template <OneOf<I32x16, U32x16, F32x16> V, class Entry>
-V gather(const Entry* table, I32x16 index) {
-    return as<V>(_mm512_i32gather_epi32(detail::raw(index), table, sizeof(Entry)));
+template <OneOf<I32x16, U32x16, F32x16> V>
+V gather(const Lane<V>* table, I32x16 index) {
+    return as<V>(_mm512_i32gather_epi32(detail::raw(index), table, sizeof(u32)));
 }
 
 inline F64x8 gather(const f64* table, U64x8 index) {

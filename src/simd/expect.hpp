@@ -11,4 +11,13 @@ constexpr void expect([[maybe_unused]] bool holds) {
 #endif
 }
 
+// A test that the compiler cannot drop, such as a call, goes under `if constexpr (checked)`, and so does one
+// that it drops only after the test has changed how it compiles the code around it. The AVX-512 library is
+// then the same with its checks as without.
+#ifdef ZMV_CHECKED
+inline constexpr bool checked = true;
+#else
+inline constexpr bool checked = false;
+#endif
+
 }  // namespace zmv

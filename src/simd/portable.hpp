@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
+#include "simd/expect.hpp"
 #include "simd/vector.hpp"
 
 namespace zmv::portable {
@@ -68,8 +70,10 @@ V inRegister(V value) {
     return value;
 }
 
-// Stores past the caches, at a multiple of 64. A run of these ends with streamingFence().
+// Stores past the caches, at a multiple of 64. A run of these ends with streamingFence(). Elsewhere the
+// AVX-512 build's instruction faults, and a plain store would not: the sanitized builds check.
 inline void storeStreaming(void* to, U8x64 bytes) {
+    expect(reinterpret_cast<std::uintptr_t>(to) % vectorBytes == 0);
     std::memcpy(to, &bytes, sizeof bytes);
 }
 
@@ -77,9 +81,9 @@ inline void streamingFence() {
     std::atomic_signal_fence(std::memory_order_release);
 }
 
-// Lane i is the four bytes at `table + index[i]`, so a table of narrower entries needs padding.
-template <OneOf<I32x16, U32x16, F32x16> V, class Entry>
-V gather(const Entry* table, I32x16 index) {
+// Lane i is `table[index[i]]`. The table's type is that of the lanes, so no lane reads past its entry.
+template <OneOf<I32x16, U32x16, F32x16> V>
+V gather(const Lane<V>* table, I32x16 index) {
     return as<V>(detail::eachLane<U32x16>([&](int i) {
         u32 bits = 0;
         std::memcpy(&bits, table + index[i], sizeof bits);

@@ -213,7 +213,9 @@ V rearrange(V first, More... more) {
     return rearrange<Map>(std::array{first, more...});
 }
 
-// The same result by byte permutes, one a source. Only for code that runs behind hasVbmi().
+// The same result by byte permutes, one a source. Only for code that runs behind hasVbmi(). CI holds every
+// path to that: it runs the AVX-512 build's tests and digest on a processor without VBMI, the host's own or
+// an emulated Skylake-X, where a byte permute reached any other way stops them with an illegal instruction.
 template <ByteMap Map, AnyVector V, std::size_t N>
 V rearrangeWithVbmi(const std::array<V, N>& vectors) {
     return as<V>(plan::byPermutes<Map, 1>(plan::asBytes(vectors)));

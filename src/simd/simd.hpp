@@ -44,6 +44,15 @@ inline int misalignment(const void* pointer, int alignment = vectorBytes) {
     return static_cast<int>(reinterpret_cast<std::uintptr_t>(pointer) % static_cast<unsigned>(alignment));
 }
 
+// Whether the `bytes` bytes at `a` are those at `b`, or none of them.
+inline bool sameOrApart(const void* a, const void* b, i64 bytes) {
+    const auto first = reinterpret_cast<std::uintptr_t>(a);
+    const auto second = reinterpret_cast<std::uintptr_t>(b);
+    const auto length = static_cast<std::uintptr_t>(bytes);
+    // Each difference wraps to a huge number where its first address is the lower.
+    return first == second || (first - second >= length && second - first >= length);
+}
+
 // A vector or a single sample, at any alignment.
 template <class V>
 V load(const void* from) {

@@ -1,4 +1,6 @@
 // Copying and filling images and arrays, on each path of their stores.
+#include <csignal>
+
 #include "frame/copy.hpp"
 #include "frame/fill.hpp"
 #include "frame/streaming_rules.hpp"
@@ -74,6 +76,27 @@ TEST(VectorCopy, CopiesExactlyTheArray) {
             EXPECT_EQ(q5_zmvsCopy_8u(to.row(), to.row(), 4 * length), NoError);
         });
     }
+}
+
+// A copy onto itself is allowed; one whose arrays or rows overlap only in part is not.
+TEST(CopyDeathTest, PartOverlapStopsTheSanitizedBuilds) {
+#ifndef ZMV_CHECKED
+    GTEST_SKIP() << "only the sanitized builds check preconditions";
+#else
+    std::array<u8, 256> bytes{};
+    u8* const source = bytes.data() + 64;
+    const RoiSize rows{8, 4};
+    EXPECT_EQ(q5_zmviCopy_8u_C1R(source, 16, source, 16, rows), NoError);
+    const auto floats = [](u8* at) { return reinterpret_cast<f32*>(at); };
+    const std::pair<const char*, std::function<void()>> overlaps[] = {
+        {"array", [&] { q5_zmvsCopy_8u(source, source + 1, 64); }},
+        {"array of floats", [&] { q5_zmvsCopy(floats(source), floats(source - 4), 16); }},
+        {"region", [&] { q5_zmviCopy_8u_C1R(source, 16, source + 4, 16, rows); }},
+    };
+    for (const auto& [name, copy] : overlaps) {
+        EXPECT_EXIT(copy(), testing::KilledBySignal(SIGILL), "") << name;
+    }
+#endif
 }
 
 TEST(ImageFill, FillsExactlyTheRegionOnEveryPath) {

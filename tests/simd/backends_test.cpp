@@ -201,13 +201,13 @@ TEST(Backends, AgreeOnMemory) {
         [](F64x8 table, U64x8 index) {
             return portable::gather(as<std::array<f64, 8>>(table).data(), index & 7);
         });
-    expectSame<U16x32, I32x16>(
+    expectSame<U32x16, I32x16>(
         "gather",
-        [](U16x32 table, I32x16 index) {
-            return avx512::gather<U32x16>(as<std::array<u16, 32>>(table).data(), index & 30);
+        [](U32x16 table, I32x16 index) {
+            return avx512::gather<U32x16>(as<std::array<u32, 16>>(table).data(), index & 15);
         },
-        [](U16x32 table, I32x16 index) {
-            return portable::gather<U32x16>(as<std::array<u16, 32>>(table).data(), index & 30);
+        [](U32x16 table, I32x16 index) {
+            return portable::gather<U32x16>(as<std::array<u32, 16>>(table).data(), index & 15);
         });
 }
 

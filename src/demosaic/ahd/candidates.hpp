@@ -23,7 +23,7 @@ V greenBetween(const std::array<V, 5>& line) {
     return min(max(((c + c - a - e) >> 2) + ((b + d) >> 1), min(b, d)), max(b, d));
 }
 
-// Needs the mosaic from two rows above to two below.
+// Needs the mosaic from two rows above to two below: q5_localAHD runs it two rows behind the fetch.
 template <int Site, class T>
 ZMV_KERNEL void interpolateGreen(Tile<T>& tile, int y) {
     const auto rows = arrayOf<5>([&](int i) { return &tile.mosaic[y + i - greenReach]; });
@@ -72,7 +72,7 @@ Triple<PairLanes<T>> toYCbCr(const Triple<PairLanes<T>>& rgb) {
 // ---- Red and blue
 
 // A missing colour lies as far above green as it does, on average, at the nearest sites that measure it.
-// Needs the green of the rows above and below.
+// Needs the green of the rows above and below: q5_localAHD runs it a row behind interpolateGreen.
 template <int Site, bool RedRow, class T>
 ZMV_KERNEL void completeCandidates(Tile<T>& tile, int y) {
     // The next pair on the side of a green site; a red or blue site has its next pair on the other.

@@ -48,8 +48,9 @@ V homogeneityDifference(const Neighbours<V>& h, const Neighbours<V>& v) {
     return count;
 }
 
-// Needs the candidates of the row below. The distances to the row above are those that the call for that row
-// left, so the first row that a tile counts only prepares the second.
+// Needs the candidates of the row below: q5_localAHD runs it a row behind completeCandidates. The distances
+// to the row above are those that the call for that row left, so the first row that a tile counts only
+// prepares the second.
 template <class T>
 ZMV_KERNEL void countHomogeneity(Tile<T>& tile, int y) {
     using V = UnsignedPairLanes<T>;

@@ -16,7 +16,8 @@ constexpr Mask tiesAfter(Mask chosen, bool chosenBefore, Mask tied) {
 }
 
 // Writes `width` pixels. `carry` says whether the pixel before them took the vertical candidate; returns the
-// same of the last. Needs the homogeneity of the rows above and below.
+// same of the last. Needs the homogeneity of the rows above and below: q5_localAHD runs it a row behind
+// countHomogeneity, from the row below the first that it counts whole.
 template <class T>
 ZMV_KERNEL bool voteAndWrite(Tile<T>& tile, int y, Interleaved<T, 3> destination, i64 width, bool carry,
                              Restarts restarts) {

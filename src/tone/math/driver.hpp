@@ -88,6 +88,7 @@ private:
 template <class Formula, class... Parameter>
 Status applyFormula(const f32* pSrc, f32* pDst, int len, Parameter... parameters) {
     if (const Status status = checkArrays(pSrc, pDst, len); status != NoError) return status;
+    if constexpr (checked) expect(sameOrApart(pSrc, pDst, i64{len} * bytesOf<f32>));
     return FormulaRun<Formula>(pSrc, pDst).over(len, parameters...);
 }
 

@@ -6,10 +6,6 @@ namespace {
 constexpr u32 x87ExceptionMasks = 0x3F;
 constexpr u32 x87ExceptionFlags = 0xFF;  // with the stack fault and the summary
 
-bool hasKernelSettings(u32 state) {
-    return (state & ~mxcsr::flags) == mxcsr::powerOn;
-}
-
 }  // namespace
 
 int qbt_zrx_kernel_modify_fpucw_mask_exceptions(u16* former, u16* masked) {

@@ -31,4 +31,14 @@ private:
     std::optional<u16> x87ControlToRestore_;
 };
 
+// Whether an MXCSR value has the settings of a MathEnvironment, whatever its flags.
+constexpr bool hasKernelSettings(u32 state) {
+    return (state & ~mxcsr::flags) == mxcsr::powerOn;
+}
+
+// Whether MXCSR has them now. They are all of the environment that the vector formulas depend on.
+inline bool hasMathSettings() {
+    return hasKernelSettings(ps_get_ssx());
+}
+
 }  // namespace zmv

@@ -4,9 +4,10 @@
 //     LA  within a few
 //     EP  within a relative error of 2^-12
 //
-// Source and destination are the same array or do not overlap. A kernel returns SizeError for a length below
-// 1, then NullPointerError. Otherwise it computes every element in a MathEnvironment, and returns the last
-// MathSingularityCode or MathDomainCode that an element gave, or NoError.
+// Source and destination are the same array or do not overlap, which the sanitized builds check. A kernel
+// returns SizeError for a length below 1, then NullPointerError. Otherwise it computes every element in a
+// MathEnvironment, and returns the last MathSingularityCode or MathDomainCode that an element gave, or
+// NoError.
 //
 // The reciprocals, the roots and the general HA power start from one of the processor's 14-bit estimates, so
 // their last bits are not the same in the portable build. No export reaches them.

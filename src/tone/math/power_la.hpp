@@ -1,5 +1,6 @@
 // x^b as e^(b ln x) in single precision: the formula of the LA power kernel, for other loops to inline.
-// It expects a MathEnvironment. It is not correctly rounded, and every step that rounds shows in the results.
+// It expects a MathEnvironment, whose settings the sanitized builds check as a PowerLa is made. It is not
+// correctly rounded, and every step that rounds shows in the results.
 #pragma once
 
 #include "pixel/precise.hpp"
@@ -110,6 +111,7 @@ inline F32x16 exponential(Sum power) {
 class PowerLa : public PowerFormula {
 public:
     explicit PowerLa(f32 b) : PowerFormula{b} {
+        if constexpr (checked) expect(hasMathSettings());
         const f32 scaled = exponent * power_la::splitter;
         const f32 high = scaled - (scaled - exponent);
         halves_ = {splat<F32x16>(high), splat<F32x16>(exponent - high)};
